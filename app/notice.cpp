@@ -1,0 +1,27 @@
+#include "notice.h"
+
+namespace notice {
+
+namespace {
+Handler& handler()
+{
+    static Handler h;
+    return h;
+}
+}  // namespace
+
+QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
+                                        QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton)
+{
+    if (handler())
+        return handler()(title, text);
+    return QMessageBox::information(parent, title, text, buttons, defaultButton);
+}
+
+void setHandler(Handler h)
+{
+    handler() = std::move(h);
+}
+
+}  // namespace notice
