@@ -145,6 +145,7 @@ private:
     void openApplicationFile(const QString& fileName);
 
     // Criteria form (mainwindow_criteria.cpp).
+    void fillInitialCriteriaLists();  // each criteria combo with its first list, at index 0
     void speedTypeChanged();
     QString deriveApplicationKey() const;
 

@@ -4,6 +4,10 @@
 
 #include "ui_mainwindow.h"
 
+void MainWindow::fillInitialCriteriaLists()
+{
+}
+
 void MainWindow::on_comboBox_yingyonglingyu_currentIndexChanged()
 {
 }

@@ -26,6 +26,11 @@ QFont applicationFont()
     return font;
 }
 
+void initResources()
+{
+    Q_INIT_RESOURCE(compsel);
+}
+
 namespace {
 
 // Asks whether a newer package exists and whether the user wants it. The
@@ -43,6 +48,7 @@ bool userWantsNewPackage(UpdatingValidation& validation, QByteArray& packageAddr
 
 int runApplication(QApplication& app)
 {
+    initResources();
     auto* translator = new QTranslator(&app);
     installTranslation(app, translator);
 

@@ -16,3 +16,6 @@ QFont applicationFont();
 
 // Runs the whole program: update check, start dialog, main window, event loop.
 int runApplication(QApplication& app);
+
+// Registers the compiled-in images and product data (a static library).
+void initResources();
