@@ -1,6 +1,7 @@
 #include "data/compressor_database.h"
 
 #include <QDebug>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 
@@ -66,6 +67,7 @@ bool DatabaseSession::run(QSqlQuery& query, const Statement& statement) const
 QStringList loadAllModels()
 {
     QStringList models;
+    QSet<QString> seen;
     DatabaseSession session;
     QSqlQuery query;
     if (!session.run(query, allModelsStatement()))
@@ -73,8 +75,10 @@ QStringList loadAllModels()
     while (query.next()) {
         const QString model = query.value(0).toString();
         qDebug() << model;
-        if (!models.contains(model))
+        if (!seen.contains(model)) {
+            seen.insert(model);
             models.append(model);
+        }
     }
     qDebug() << "allmodels =" << models;
     return models;
