@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
+#include <algorithm>
 
 #include "dialogstarting.h"
 #include "fixture_database.h"
@@ -77,6 +79,32 @@ private slots:
         QVERIFY(dialog.mainWindow());
         QVERIFY(dialog.mainWindow()->isVisible());
         QCOMPARE(child<QComboBox>(dialog.mainWindow(), "comboBox_xinghao")->currentText(), QStringLiteral("KA-100"));
+    }
+
+    void closingTheStartDialogEndsTheProgram()
+    {
+        FixtureDatabase db(twoModels());
+        QTimer::singleShot(0, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        QCOMPARE(runApplication(*qApp), 0);
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(windows.begin(), windows.end(),
+                             [](QWidget* w) { return qobject_cast<MainWindow*>(w) != nullptr; }));
+    }
+
+    void missingTranslationIsTolerated()
+    {
+        static QStringList lines;
+        lines.clear();
+        const auto previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { lines << text; });
+        QTranslator translator;
+        const bool loaded = installTranslation(*qApp, &translator);
+        qInstallMessageHandler(previous);
+        QVERIFY(!loaded);  // the test programs' directory holds no catalogue
+        QVERIFY(lines.contains(QStringLiteral("load failed!!\n")));
     }
 
     void windowOpensInDirectModelMode()
