@@ -1,5 +1,13 @@
 #include "thermo/correction.h"
 
+#include <cmath>
+#include <optional>
+#include <sstream>
+
+#include "thermo/fluid_table.h"
+#include "thermo/refprop_binding.h"
+#include "thermo/refprop_properties.h"
+
 namespace thermo {
 
 double CapacityCal = 0;
@@ -8,17 +16,200 @@ double CurrentCal = 0;
 double CopCal = 0;
 double MassFlowCal = 0;
 
+namespace {
+
+constexpr double kZeroCelsius = 273.15;  // K
+constexpr double kNoSuperheat = 0.00001;  // K; below this the suction gas is saturated
+constexpr long kFileNameLength = 255;
+constexpr double kGramsPerSecondInKgPerHour = 3.6;
+const std::string kHeatPump = "热泵应用";
+const std::string kDrying = "烘干应用";
+
+double kelvin(double celsius) { return celsius + kZeroCelsius; }
+
+class DebugLog {
+public:
+    explicit DebugLog(const LogSink& sink) : sink_(sink) {}
+    void line(const std::string& text) const
+    {
+        if (sink_) sink_(text);
+    }
+    void value(const char* label, double value) const
+    {
+        if (!sink_) return;
+        std::ostringstream text;
+        text << label << ' ' << value;
+        sink_(text.str());
+    }
+
+private:
+    const LogSink& sink_;
+};
+
+// A zero-filled character buffer of the library's fixed file-name length.
+struct FileNameBuffer {
+    explicit FileNameBuffer(const std::string& text) { text.copy(chars, kFileNameLength); }
+    char chars[kFileNameLength + 1] = {};
+};
+
+void setFluidDirectory(const std::string& directory)
+{
+    const SETPATHdll_t setPath = refpropRoutines().SETPATHdll();
+    if (!setPath) return;
+    FileNameBuffer buffer(directory);
+    setPath(buffer.chars, kFileNameLength);
+}
+
+// Sets the fluid and answers the composition for the property calls, or
+// nothing when the library cannot set it (positive error code).
+std::optional<Composition> selectFluid(const FluidEntry& fluid)
+{
+    FileNameBuffer file{std::string(fluid.file)};
+    int ierr = 0;
+    if (fluid.mixture) {
+        const SETMIXTUREdll_t setMixture = refpropRoutines().SETMIXTUREdll();
+        if (!setMixture) return std::nullopt;
+        Composition z{};
+        setMixture(file.chars, z.data(), &ierr, kFileNameLength);
+        return ierr > 0 ? std::nullopt : std::optional<Composition>(z);
+    }
+    const SETFLUIDSdll_t setFluids = refpropRoutines().SETFLUIDSdll();
+    if (!setFluids) return std::nullopt;
+    setFluids(file.chars, &ierr, kFileNameLength);
+    return ierr > 0 ? std::nullopt : std::optional<Composition>(kPureFluid);
+}
+
+double massFlowFactor(const FluidEntry& fluid, const Composition& z)
+{
+    if (fluid.molarMassFromLibrary) {
+        const double m = molarMass(z);
+        if (std::isfinite(m) && m > 0) return m;
+    }
+    return fluid.massFactor;
+}
+
+struct GasState {
+    double h, v;  // J/mol, L/mol
+};
+
+GasState superheatedGas(double t, double p, const Composition& z)
+{
+    return {enthalpyTP(t, p, z), volumeTP(t, p, z)};
+}
+
+GasState suctionGas(double t, double pe, double sh, const Composition& z)
+{
+    if (sh >= kNoSuperheat) return superheatedGas(t, pe, z);
+    return {satEnthalpy(t, kSaturatedVapour, z), satVolume(t, kSaturatedVapour, z)};
+}
+
+// Saturated liquid at t brought to the condensing pressure pc.
+double liquidEnthalpy(double t, double pc, const Composition& z)
+{
+    return satLiquidEnthalpy(t, z) - satLiquidVolume(t, z) * (pc - satPressure(t, z));
+}
+
+void correctCapacity(const CorrectionInput& in, const FluidEntry& fluid, const Composition& z,
+                     const DebugLog& log, CorrectionResult& r)
+{
+    const OperatingConditions& c = in.conditions;
+    const RatingConditions rating = ratingConditions(in.conditionClass, in.refrigerant, c.te, c.tc);
+    StatePoints& s = r.points;
+    s.pe = satPressure(kelvin(c.te), z);
+    s.pc = satPressure(kelvin(c.tc), z);
+    log.value("Pe=", s.pe);
+    log.value("Te=", c.te);
+    log.value("Pc=", s.pc);
+    log.value("Tc=", c.tc);
+
+    const GasState actual = suctionGas(kelvin(c.te + c.sh), s.pe, c.sh, z);
+    const GasState rated = superheatedGas(kelvin(rating.suction), s.pe, z);
+    s.h1 = actual.h;
+    s.h4 = liquidEnthalpy(kelvin(c.tc - c.sc), s.pc, z);
+    s.h4std = liquidEnthalpy(kelvin(rating.liquid), s.pc, z);
+    log.value("H1=", s.h1);
+    log.value("H4=", s.h4);
+    log.value("H4std=", s.h4std);
+
+    s.capacityStd = in.coefficients.capacity(c.te, c.tc);
+    const double density = 1 + fluid.densityWeight(c.te) * (rated.v / actual.v - 1);
+    r.capacity = s.capacityStd * density * (s.h1 - s.h4) / (rated.h - s.h4std);
+    log.value("CapacityStd=", s.capacityStd);
+    log.value("CapacityCal=", r.capacity);
+
+    const bool heating = in.applicationField == kHeatPump || in.applicationField == kDrying;
+    const double heat = heating ? r.capacity - r.power : r.capacity;
+    r.massFlow = heat * kGramsPerSecondInKgPerHour / (s.h1 - s.h4) * massFlowFactor(fluid, z);
+    r.massFlowRenewed = true;
+}
+
+// With the library loaded: sets the fluid and corrects the capacity, or
+// marks the refrigerant as unknown (-1). True when the capacity was corrected.
+bool evaluateWithLibrary(const CorrectionInput& in, const DebugLog& log, CorrectionResult& r)
+{
+    setFluidDirectory(in.libraryDirectory);
+    const FluidEntry* fluid = findFluid(in.refrigerant);
+    const std::optional<Composition> z = fluid ? selectFluid(*fluid) : std::nullopt;
+    r.capacityRenewed = true;
+    if (!z) {
+        if (fluid) log.line("Wrong in setting fluid " + std::string(fluid->file));
+        r.capacity = -1;
+        return false;
+    }
+    correctCapacity(in, *fluid, *z, log, r);
+    return true;
+}
+
+}  // namespace
+
 double RatingPolynomial::operator()(double te, double tc) const
 {
     return c[0] + c[1] * te + c[2] * tc + c[3] * te * te + c[4] * te * tc + c[5] * tc * tc
          + c[6] * te * te * te + c[7] * te * te * tc + c[8] * te * tc * tc + c[9] * tc * tc * tc;
 }
 
-CorrectionResult correctToConditions(const CorrectionInput& input)
+OperatingConditions conditionsInSi(const OperatingConditions& shown, int unitSystem)
 {
+    if (unitSystem != 2) return shown;
+    return {(shown.te - 32) / 1.8, (shown.tc - 32) / 1.8, shown.sh / 1.8, shown.sc / 1.8};
+}
+
+RatingConditions ratingConditions(int conditionClass, const std::string& refrigerant, double te,
+                                  double tc)
+{
+    if (conditionClass == 1 || conditionClass == 2) return {18.5, tc};
+    return {te + (refrigerant == "R407C" ? 9.0 : 11.1), tc - 8.3};
+}
+
+CorrectionResult correctToConditions(const CorrectionInput& in)
+{
+    const DebugLog log(in.log);
+    const OperatingConditions& c = in.conditions;
+    log.line("canshuxiuzheng");
+    log.value("Te=", c.te);
     CorrectionResult r;
-    r.power = input.coefficients.power(input.conditions.te, input.conditions.tc);
+    r.power = in.coefficients.power(c.te, c.tc);
     r.powerRenewed = true;
+
+    std::string err;
+    if (!load_REFPROP(err, in.libraryDirectory, in.libraryName)) {
+        log.line("Wrong in loading refprop");
+        return r;
+    }
+    log.line("Success in loading refprop");
+    const bool corrected = evaluateWithLibrary(in, log, r);
+
+    if (!unload_REFPROP(err)) {
+        log.line("Wrong in unloading refprop");
+        return r;
+    }
+    log.line("Success in unloading refprop");
+    r.current = in.coefficients.current(c.te, c.tc);
+    r.currentRenewed = true;
+    if (corrected) {
+        r.cop = r.capacity / r.power;
+        r.copRenewed = true;
+    }
     return r;
 }
 

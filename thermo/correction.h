@@ -7,6 +7,8 @@
 // correctToConditions() and stores the outcome with storeConditionResults().
 
 #include <array>
+#include <functional>
+#include <limits>
 #include <string>
 
 namespace thermo {
@@ -31,12 +33,31 @@ struct OperatingConditions {
     double sc = 8.3;   // subcooling, K
 };
 
+// The conditions as the spin boxes show them (unit system 1 SI, 2 IP: °F
+// and °F differences), in SI.
+OperatingConditions conditionsInSi(const OperatingConditions& shown, int unitSystem);
+
+// Receives the correction's diagnostic lines ("Te= 7.2").
+using LogSink = std::function<void(const std::string&)>;
+
 struct CorrectionInput {
     OperatingConditions conditions;  // always SI
     int conditionClass = 3;          // 1 freezing, 2 chilled, 3 air-conditioning
-    std::string applicationField;    // Performance column 29
+    std::string applicationField;    // Performance column 29, UTF-8
     CoefficientSets coefficients;
     std::string refrigerant;         // Performance column 2, compared exactly
+    std::string libraryDirectory;    // where the property library and its fluid files are
+    std::string libraryName;         // empty: the default library name
+    LogSink log;                     // may be empty
+};
+
+// The states behind a corrected capacity, for diagnosis.
+struct StatePoints {
+    static constexpr double kUnset = std::numeric_limits<double>::quiet_NaN();
+    double pe = kUnset, pc = kUnset;  // saturation pressures at Te and Tc, kPa
+    double h1 = kUnset;               // suction enthalpy, J/mol
+    double h4 = kUnset, h4std = kUnset;  // liquid enthalpies, actual and rating, J/mol
+    double capacityStd = kUnset;      // capacity polynomial at (Te, Tc), W
 };
 
 // Which of the five results an evaluation renewed; the others keep the
@@ -45,8 +66,19 @@ struct CorrectionResult {
     double capacity = 0, power = 0, current = 0, cop = 0, massFlow = 0;
     bool capacityRenewed = false, powerRenewed = false, currentRenewed = false,
          copRenewed = false, massFlowRenewed = false;
+    StatePoints points;  // set when the capacity was corrected
 };
 
+// Rating suction and liquid temperatures, °C, of a condition class.
+struct RatingConditions {
+    double suction;
+    double liquid;
+};
+RatingConditions ratingConditions(int conditionClass, const std::string& refrigerant, double te,
+                                  double tc);
+
+// One full evaluation: loads the property library, sets the fluid, computes
+// and frees the library again.
 CorrectionResult correctToConditions(const CorrectionInput& input);
 
 // The five process-wide results, read by the result list, the display and

@@ -1,0 +1,33 @@
+#pragma once
+// Refrigerant properties through the bound property library, for the fluid
+// last set with SETFLUIDSdll or SETMIXTUREdll. Temperatures in K, pressures
+// in kPa, enthalpies in J/mol, specific volumes in L/mol. Each function takes
+// the composition to pass on: a pure fluid by default, or the mixture's
+// composition as SETMIXTUREdll returned it. A routine missing from the
+// library gives NaN; error codes of the routines are not examined.
+
+#include <array>
+
+namespace thermo {
+
+using Composition = std::array<double, 20>;  // mole fractions
+
+// One component, mole fraction 1.
+inline constexpr Composition kPureFluid = {1.0};
+
+// Phase flags of the saturation routine.
+inline constexpr int kSaturatedLiquid = 1;
+inline constexpr int kSaturatedVapour = 2;
+
+double satPressure(double t, const Composition& z = kPureFluid);
+double enthalpyTP(double t, double p, const Composition& z = kPureFluid);
+double volumeTP(double t, double p, const Composition& z = kPureFluid);
+double satLiquidEnthalpy(double t, const Composition& z = kPureFluid);
+double satLiquidVolume(double t, const Composition& z = kPureFluid);
+double satEnthalpy(double t, int phase, const Composition& z = kPureFluid);
+double satVolume(double t, int phase, const Composition& z = kPureFluid);
+
+// Molar mass in g/mol from WMOLdll; NaN when the library does not export it.
+double molarMass(const Composition& z = kPureFluid);
+
+}  // namespace thermo
