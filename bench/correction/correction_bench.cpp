@@ -75,7 +75,8 @@ void PropertyCallsOnly(benchmark::State& state)
     thermo::refpropRoutines().SETFLUIDSdll()(file, &ierr, 255);
     // Rating conditions of R410A: Te 7.2 °C, Tc 54.4 °C, liquid at 46.1 °C.
     const auto liquid = [](double t, double pc) {
-        return thermo::satLiquidEnthalpy(t) - thermo::satLiquidVolume(t) * (pc - thermo::satPressure(t));
+        return thermo::satLiquidEnthalpy(t) -
+               thermo::satLiquidVolume(t) * (pc - thermo::satPressure(t));
     };
     for (auto _ : state) {
         const double pe = thermo::satPressure(280.35);
