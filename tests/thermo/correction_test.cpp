@@ -111,11 +111,12 @@ TEST_P(Correction, CapacityStaysAtThePolynomialOnlyAtTheRatingStates)
 TEST_P(Correction, NoSuperheatTakesSaturatedVapour)
 {
     const thermo::OperatingConditions conditions{5, 45, 0, 5};
-    const CorrectionResult r = thermo::correctToConditions(inputFor(GetParam(), "R134a", conditions));
+    const CorrectionResult r =
+        thermo::correctToConditions(inputFor(GetParam(), "R134a", conditions));
     const double saturatedVapour = withFluid(GetParam(), "R134A.fld", [] {
         return thermo::satEnthalpy(278.15, thermo::kSaturatedVapour);
     });
-    EXPECT_NEAR(r.points.h1, saturatedVapour, 1e-6 * std::abs(saturatedVapour));
+    EXPECT_NEAR(r.points.h1, saturatedVapour, 1e-9 * std::abs(saturatedVapour));
 }
 
 TEST_P(Correction, FreezingAndChilledRateWithSaturatedLiquidAtCondensing)
