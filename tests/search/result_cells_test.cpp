@@ -1,0 +1,142 @@
+// The texts of a result-list line and of performance-table cells: rounding,
+// the cooling capacity of heat pumps, stored capacities for refrigerants
+// without properties, and IP values that agree with their headings.
+
+#include <gtest/gtest.h>
+
+#include "data/result_cells.h"
+#include "qt_print.h"
+
+using data::ConditionResults;
+using data::LineContext;
+using data::PerformanceRecord;
+using data::Quantity;
+using data::SearchKind;
+namespace listcol = data::listcol;
+
+namespace {
+
+const QString kHeatPump = QStringLiteral("热泵应用");
+
+PerformanceRecord record(const QString& applicationField = QStringLiteral("商用空调"))
+{
+    QVector<QVariant> values(77);
+    values[data::col::Model] = QStringLiteral("KR-A045");
+    values[data::col::Refrigerant] = QStringLiteral("R22");
+    values[data::col::Speed] = 50;
+    values[data::col::Voltage] = QStringLiteral("220-240");
+    values[data::col::Supply] = QStringLiteral("220-240V~50Hz/1PH");
+    values[data::col::Displacement] = QStringLiteral("29.5");
+    values[data::col::RatedCapacity] = QStringLiteral("5600");
+    values[data::col::ApplicationField] = applicationField;
+    values[data::col::HeatPumpCooling] = QStringLiteral("4400");
+    return PerformanceRecord(values);
+}
+
+ConditionResults results(double capacity, double power = 1500)
+{
+    return {capacity, power, 7.25, capacity / power, 120.4};
+}
+
+LineContext context(int unitSystem = 1, bool cooling = true, SearchKind search = SearchKind::Criteria)
+{
+    return {search, unitSystem, cooling, QStringLiteral("All")};
+}
+
+}  // namespace
+
+TEST(ResultCells, CapacityAndPowerRoundHalvesUpToTheirMultiples)
+{
+    const std::pair<double, double> capacities[] = {{10025, 10000}, {9990, 10000}, {12345, 12300}, {9974, 9950},
+                                                    {10000, 10000}, {10024, 10000}, {10051, 10100}, {-75, -50}};
+    for (const auto& [value, shown] : capacities)
+        EXPECT_EQ(data::roundedCapacity(value), shown) << value;
+    EXPECT_EQ(data::roundedPower(1525), 1550);
+    EXPECT_EQ(data::roundedPower(1524.9), 1500);
+
+    const QStringList line = data::listLine(record(), results(10025, 1524.9), context()).cells;
+    EXPECT_EQ(line[listcol::Capacity], QStringLiteral("10000"));
+    EXPECT_EQ(line[listcol::Power], QStringLiteral("1500"));
+}
+
+TEST(ResultCells, LineInSiShowsStoredTextsAndComputedValues)
+{
+    const data::ListLine line = data::listLine(record(), results(6000), context());
+    EXPECT_EQ(line.cells, QStringList({"KR-A045", "R22", "6000", "1500", "4.00", "50", "220-240", "7.3", "29.5", "120",
+                                       "220-240V~50Hz/1PH"}));
+}
+
+TEST(ResultCells, HeatPumpInCoolingShowsCapacityLessPower)
+{
+    struct Case {
+        QString recordField;
+        LineContext context;
+        QString capacity, cop;
+    };
+    LineContext criteriaHeatPump = context();
+    criteriaHeatPump.chosenApplication = kHeatPump;
+    const Case cases[] = {
+        {kHeatPump, context(), "4500", "3.00"},
+        {"商用空调", criteriaHeatPump, "4500", "3.00"},  // the chosen application counts too
+        {kHeatPump, context(1, false), "6000", "4.00"},  // heating shows the capacity itself
+        {"烘干应用", context(1, false, SearchKind::Model), "4500", "3.00"},  // a model search looks at the record only
+        {"商用空调", context(1, true, SearchKind::Model), "6000", "4.00"},
+    };
+    for (const Case& k : cases) {
+        const data::ListLine line = data::listLine(record(k.recordField), results(6000), k.context);
+        EXPECT_EQ(line.cells[listcol::Capacity], k.capacity) << k.recordField.toStdString();
+        EXPECT_EQ(line.cells[listcol::Cop], k.cop) << k.recordField.toStdString();
+        EXPECT_EQ(QString::number(line.cop, 'f', 2), k.cop);
+    }
+}
+
+TEST(ResultCells, IpValuesAgreeWithTheirHeadings)
+{
+    const QStringList line = data::listLine(record(), results(5000, 1500), context(2)).cells;
+    EXPECT_EQ(line[listcol::Capacity], QStringLiteral("17100"));   // 17060 BTU/h to a multiple of 100
+    EXPECT_EQ(line[listcol::Power], QStringLiteral("1500"));       // W in both systems
+    EXPECT_EQ(line[listcol::Cop], QStringLiteral("11.37"));        // EER, BTU/Wh
+    EXPECT_EQ(line[listcol::Speed], QStringLiteral("3000"));       // rpm
+    EXPECT_EQ(line[listcol::Displacement], QStringLiteral("1.80"));  // in³/rev
+    EXPECT_EQ(line[listcol::Current], QStringLiteral("7.3"));
+    EXPECT_EQ(line[listcol::MassFlow], QStringLiteral("265"));     // lb/h
+}
+
+TEST(ResultCells, UnknownRefrigerantShowsTheStoredCapacity)
+{
+    const ConditionResults unknown = results(-1);
+    struct Case {
+        QString recordField;
+        LineContext context;
+        QString capacity;
+    };
+    const Case cases[] = {
+        {"商用空调", context(), "5600"},
+        {kHeatPump, context(), "4400"},
+        {kHeatPump, context(1, false), "5600"},
+        {kHeatPump, context(1, true, SearchKind::Model), "5600"},
+        {"商用空调", context(2), "19100"},  // 5600 W = 19107 BTU/h, to a multiple of 100
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(data::listLine(record(k.recordField), unknown, k.context).cells[listcol::Capacity], k.capacity);
+}
+
+TEST(ResultCells, GridCellsByQuantity)
+{
+    const ConditionResults r = results(5010, 1510);
+    struct Case {
+        Quantity quantity;
+        bool heatPumpCooling;
+        int unitSystem;
+        QString text;
+    };
+    const Case cases[] = {
+        {Quantity::Capacity, false, 1, "5000"},  {Quantity::Capacity, false, 2, "17060"},
+        {Quantity::Capacity, true, 1, "3500"},   {Quantity::Power, false, 2, "1500"},
+        {Quantity::Current, false, 2, "7.3"},    {Quantity::MassFlow, false, 1, "120"},
+        {Quantity::MassFlow, false, 2, "265"},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(data::gridCell(k.quantity, r, k.heatPumpCooling, k.unitSystem), k.text)
+            << int(k.quantity) << " " << k.unitSystem;
+}
