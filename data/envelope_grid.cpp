@@ -1,5 +1,7 @@
 #include "data/envelope_grid.h"
 
+#include "data/units.h"
+
 namespace data {
 
 AppliedGrid applyGridEntries(const QVector<GridEntry>& table, const QString& envelopeKey,
@@ -22,8 +24,8 @@ QStringList headerTexts(std::array<double, N>& temperatures, int unitSystem)
 {
     QStringList texts;
     for (double& t : temperatures) {
-        if (unitSystem == 2)
-            t = t * 1.8 + 32;
+        if (unitSystem == units::IP)
+            t = units::ipFromSi(units::Quantity::Temperature, t);
         texts << QString::number(t, 'f', 1);
     }
     return texts;

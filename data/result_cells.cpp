@@ -1,19 +1,17 @@
 #include "data/result_cells.h"
 
-#include <cmath>
+#include "data/units.h"
 
 namespace data {
 
 namespace {
 
-constexpr double kBtuPerHourPerWatt = 3.412;
-constexpr double kPoundsPerKilogram = 2.20462;
-constexpr double kRpmPerRps = 60.0;
-constexpr double kCubicCentimetresPerCubicInch = 16.387;
+using units::Quantity;
 
-double roundToMultiple(double x, double m)
+// A value in the unit the system shows it in.
+double shown(Quantity quantity, double si, int unitSystem)
 {
-    return std::floor(x / m + 0.5) * m;
+    return unitSystem == units::IP ? units::ipFromSi(quantity, si) : si;
 }
 
 QString fixed(double value, int decimals)
@@ -27,8 +25,8 @@ QString storedCapacity(const PerformanceRecord& record, const LineContext& conte
 {
     const bool heatPumpCooling = context.coolingChosen && isHeatProducingField(record.text(col::ApplicationField));
     const int position = heatPumpCooling ? col::HeatPumpCooling : col::RatedCapacity;
-    if (context.unitSystem == 2)
-        return fixed(roundToMultiple(record.number(position) * kBtuPerHourPerWatt, 100), 0);
+    if (context.unitSystem == units::IP)
+        return fixed(units::roundToMultiple(units::ipFromSi(Quantity::Capacity, record.number(position)), 100), 0);
     return record.text(context.search == SearchKind::Model ? col::RatedCapacity : position);
 }
 
@@ -36,39 +34,24 @@ QString capacityCell(const PerformanceRecord& record, const ConditionResults& r,
 {
     if (r.capacity == -1)
         return storedCapacity(record, context);
-    double c = showsHeatPumpCooling(record, context) ? r.capacity - r.power : r.capacity;
-    if (context.unitSystem == 2)
-        c *= kBtuPerHourPerWatt;
-    return fixed(roundedCapacity(c), 0);
+    const double c = showsHeatPumpCooling(record, context) ? r.capacity - r.power : r.capacity;
+    return fixed(units::roundCapacity(shown(Quantity::Capacity, c, context.unitSystem)), 0);
 }
 
 QString speedCell(const PerformanceRecord& record, int unitSystem)
 {
-    return unitSystem == 2 ? fixed(record.number(col::Speed) * kRpmPerRps, 0) : record.text(col::Speed);
+    return unitSystem == units::IP ? fixed(units::ipFromSi(Quantity::Speed, record.number(col::Speed)), 0)
+                                   : record.text(col::Speed);
 }
 
 QString displacementCell(const PerformanceRecord& record, int unitSystem)
 {
-    return unitSystem == 2 ? fixed(record.number(col::Displacement) / kCubicCentimetresPerCubicInch, 2)
-                           : record.text(col::Displacement);
-}
-
-double massFlowShown(double kgPerHour, int unitSystem)
-{
-    return unitSystem == 2 ? kgPerHour * kPoundsPerKilogram : kgPerHour;
+    return unitSystem == units::IP
+             ? fixed(units::ipFromSi(Quantity::Displacement, record.number(col::Displacement)), 2)
+             : record.text(col::Displacement);
 }
 
 }  // namespace
-
-double roundedCapacity(double capacity)
-{
-    return roundToMultiple(capacity, capacity > 10000 ? 100 : 50);
-}
-
-double roundedPower(double power)
-{
-    return roundToMultiple(power, 50);
-}
 
 bool showsHeatPumpCooling(const PerformanceRecord& record, const LineContext& context)
 {
@@ -80,38 +63,38 @@ bool showsHeatPumpCooling(const PerformanceRecord& record, const LineContext& co
 
 ListLine listLine(const PerformanceRecord& record, const ConditionResults& r, const LineContext& context)
 {
-    const bool ip = context.unitSystem == 2;
+    const int system = context.unitSystem;
     ListLine line;
     line.cop = showsHeatPumpCooling(record, context) ? (r.capacity - r.power) / r.power : r.cop;
     line.cells = QStringList{
         record.text(col::Model),
         record.text(col::Refrigerant),
         capacityCell(record, r, context),
-        fixed(roundedPower(r.power), 0),
-        fixed(ip ? line.cop * kBtuPerHourPerWatt : line.cop, 2),
+        fixed(units::roundPower(r.power), 0),
+        fixed(shown(Quantity::Cop, line.cop, system), 2),
         speedCell(record, context.unitSystem),
         record.text(col::Voltage),
         fixed(r.current, 1),
         displacementCell(record, context.unitSystem),
-        fixed(massFlowShown(r.massFlow, context.unitSystem), 0),
+        fixed(shown(Quantity::MassFlow, r.massFlow, system), 0),
         record.text(col::Supply),
     };
     return line;
 }
 
-QString gridCell(Quantity quantity, const ConditionResults& r, bool heatPumpCooling, int unitSystem)
+QString gridCell(ShownQuantity quantity, const ConditionResults& r, bool heatPumpCooling, int unitSystem)
 {
     switch (quantity) {
-    case Quantity::Capacity: {
-        const double rounded = roundedCapacity(heatPumpCooling ? r.capacity - r.power : r.capacity);
-        return fixed(unitSystem == 2 ? rounded * kBtuPerHourPerWatt : rounded, 0);
+    case ShownQuantity::Capacity: {
+        const double rounded = units::roundCapacity(heatPumpCooling ? r.capacity - r.power : r.capacity);
+        return fixed(shown(Quantity::Capacity, rounded, unitSystem), 0);
     }
-    case Quantity::Power:
-        return fixed(roundedPower(r.power), 0);
-    case Quantity::Current:
+    case ShownQuantity::Power:
+        return fixed(units::roundPower(r.power), 0);
+    case ShownQuantity::Current:
         return fixed(r.current, 1);
-    case Quantity::MassFlow:
-        return fixed(massFlowShown(r.massFlow, unitSystem), 0);
+    case ShownQuantity::MassFlow:
+        return fixed(shown(Quantity::MassFlow, r.massFlow, unitSystem), 0);
     }
     return QString();
 }

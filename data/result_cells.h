@@ -48,16 +48,11 @@ bool showsHeatPumpCooling(const PerformanceRecord& record, const LineContext& co
 
 ListLine listLine(const PerformanceRecord& record, const ConditionResults& results, const LineContext& context);
 
-// A capacity as shown: multiples of 100 above 10000, else of 50, halves up.
-double roundedCapacity(double capacity);
-// A power as shown: multiples of 50, halves up.
-double roundedPower(double power);
-
-// Performance-table quantities.
-enum class Quantity { Capacity = 1, Power = 2, Current = 3, MassFlow = 4 };
+// The quantity the performance table shows.
+enum class ShownQuantity { Capacity = 1, Power = 2, Current = 3, MassFlow = 4 };
 
 // One performance-table cell. A capacity is rounded in W before the IP
 // conversion, so a rounded 5000 W shows 17060 BTU/h.
-QString gridCell(Quantity quantity, const ConditionResults& results, bool heatPumpCooling, int unitSystem);
+QString gridCell(ShownQuantity quantity, const ConditionResults& results, bool heatPumpCooling, int unitSystem);
 
 }  // namespace data

@@ -10,7 +10,7 @@
 using data::ConditionResults;
 using data::LineContext;
 using data::PerformanceRecord;
-using data::Quantity;
+using Q = data::ShownQuantity;
 using data::SearchKind;
 namespace listcol = data::listcol;
 
@@ -50,13 +50,12 @@ TEST(ResultCells, CapacityAndPowerRoundHalvesUpToTheirMultiples)
     const std::pair<double, double> capacities[] = {{10025, 10000}, {9990, 10000}, {12345, 12300}, {9974, 9950},
                                                     {10000, 10000}, {10024, 10000}, {10051, 10100}, {-75, -50}};
     for (const auto& [value, shown] : capacities)
-        EXPECT_EQ(data::roundedCapacity(value), shown) << value;
-    EXPECT_EQ(data::roundedPower(1525), 1550);
-    EXPECT_EQ(data::roundedPower(1524.9), 1500);
+        EXPECT_EQ(data::listLine(record(), results(value), context()).cells[listcol::Capacity],
+                  QString::number(shown, 'f', 0))
+            << value;
 
-    const QStringList line = data::listLine(record(), results(10025, 1524.9), context()).cells;
-    EXPECT_EQ(line[listcol::Capacity], QStringLiteral("10000"));
-    EXPECT_EQ(line[listcol::Power], QStringLiteral("1500"));
+    for (const auto& [power, shown] : {std::pair<double, const char*>{1525, "1550"}, {1524.9, "1500"}})
+        EXPECT_EQ(data::listLine(record(), results(6000, power), context()).cells[listcol::Power], shown);
 }
 
 TEST(ResultCells, LineInSiShowsStoredTextsAndComputedValues)
@@ -125,16 +124,16 @@ TEST(ResultCells, GridCellsByQuantity)
 {
     const ConditionResults r = results(5010, 1510);
     struct Case {
-        Quantity quantity;
+        Q quantity;
         bool heatPumpCooling;
         int unitSystem;
         QString text;
     };
     const Case cases[] = {
-        {Quantity::Capacity, false, 1, "5000"},  {Quantity::Capacity, false, 2, "17060"},
-        {Quantity::Capacity, true, 1, "3500"},   {Quantity::Power, false, 2, "1500"},
-        {Quantity::Current, false, 2, "7.3"},    {Quantity::MassFlow, false, 1, "120"},
-        {Quantity::MassFlow, false, 2, "265"},
+        {Q::Capacity, false, 1, "5000"},  {Q::Capacity, false, 2, "17060"},
+        {Q::Capacity, true, 1, "3500"},   {Q::Power, false, 2, "1500"},
+        {Q::Current, false, 2, "7.3"},    {Q::MassFlow, false, 1, "120"},
+        {Q::MassFlow, false, 2, "265"},
     };
     for (const Case& k : cases)
         EXPECT_EQ(data::gridCell(k.quantity, r, k.heatPumpCooling, k.unitSystem), k.text)
