@@ -148,10 +148,13 @@ private:
     void fillInitialCriteriaLists();  // each criteria combo with its first list, at index 0
     void speedTypeChanged();
     QString deriveApplicationKey() const;
+    void chooseModelDirectly();
+    void chooseCriteriaSearch();
 
     // Presets, standards, units (mainwindow_conditions.cpp).
     void applyStandardDefaults(const QString& refrigerant);
     void applyApplicationDefaults(const QString& application, const QString& refrigerant);
+    void applyDefaultConditions(const QString& application, const QString& refrigerant);
     void setOperatingConditions(double te, double tc, double sc, double sh, double suction);
     void applyPresetAvailability(const QString& application);
     void choosePreset(int conditionClass);
