@@ -76,8 +76,8 @@ bool cellHasText(const QTableWidget* table, int row, int column)
 }
 
 // Result-list columns that change their unit with the system, with the
-// decimals shown in SI and in IP. Columns the search copies from the
-// database as stored drop trailing zeros. The capacity (column 2) is
+// decimals the search writes in SI and in IP. Columns whose SI text is the
+// database's own drop trailing zeros there. The capacity (column 2) is
 // rounded to a multiple of 100 instead; power (column 3) stays in W.
 struct ListColumn {
     int column;
@@ -89,7 +89,7 @@ struct ListColumn {
 constexpr ListColumn kConvertedListColumns[] = {
     {4, Quantity::Cop, 2, 2, false},
     {5, Quantity::Speed, 1, 0, true},
-    {8, Quantity::Displacement, 2, 3, true},
+    {8, Quantity::Displacement, 2, 2, true},
     {9, Quantity::MassFlow, 0, 0, false},
 };
 
@@ -97,7 +97,9 @@ QString listNumber(const ListColumn& column, units::System system, double value)
 {
     const int decimals = system == units::IP ? column.ipDecimals : column.siDecimals;
     const double converted = units::roundToDecimals(units::convertTo(system, column.quantity, value), decimals);
-    return column.asStored ? QString::number(converted, 'g', 12) : QString::number(converted, 'f', decimals);
+    if (column.asStored && system == units::SI)
+        return QString::number(converted, 'g', 12);
+    return QString::number(converted, 'f', decimals);
 }
 
 // The required capacity keeps its meaning: its number follows the unit.
