@@ -36,7 +36,7 @@ QString imageButtonStyle(const char* image)
         .arg(QString::fromUtf8(image));
 }
 
-QString toolButtonStyle(const char* image)
+QString drawingToolStyle(const char* image)
 {
     return QStringLiteral("QPushButton{border:0px solid rgb(70,130,180);image:url(:/pic/image/%1);}")
         .arg(QString::fromUtf8(image));
@@ -369,9 +369,9 @@ void MainWindow::setUpCurveAndDrawingTabs()
     ui->label_xnqx_dianliu->setText(QStringLiteral("A"));
     ui->label_xnqx_liuliang->setText(QStringLiteral("kg/h"));
 
-    ui->pushButton_tuzhi->setStyleSheet(toolButtonStyle("download.png"));
-    ui->pushButton_big->setStyleSheet(toolButtonStyle("big.png"));
-    ui->pushButton_small->setStyleSheet(toolButtonStyle("small.png"));
+    ui->pushButton_tuzhi->setStyleSheet(drawingToolStyle("download.png"));
+    ui->pushButton_big->setStyleSheet(drawingToolStyle("big.png"));
+    ui->pushButton_small->setStyleSheet(drawingToolStyle("small.png"));
 }
 
 // ---- results and detail tabs ------------------------------------------------
