@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>定频</source>
-        <translation>Fixed Speed</translation>
+        <translation>Fixed</translation>
     </message>
     <message>
         <source>频率(Hz)</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>变频</source>
-        <translation>Variable Speed</translation>
+        <translation>Variable</translation>
     </message>
     <message>
         <source>变频转速(Hz)</source>
