@@ -18,32 +18,10 @@
 #include "dialogstarting.h"
 #include "fixture_database.h"
 #include "mainwindow.h"
-#include "notice.h"
 #include "startup.h"
+#include "window_helpers.h"
 
 namespace {
-
-// Records the message boxes the program shows instead of opening them.
-struct NoticeRecorder {
-    QStringList seen;
-    NoticeRecorder()
-    {
-        notice::setHandler([this](const QString& title, const QString& text) {
-            seen << title + QLatin1Char('|') + text;
-            return QMessageBox::Ok;
-        });
-    }
-    ~NoticeRecorder() { notice::setHandler({}); }
-};
-
-template <typename T>
-T* child(QWidget* w, const char* name)
-{
-    T* found = w->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 QList<FixtureRecord> twoModels()
 {

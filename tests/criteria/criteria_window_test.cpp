@@ -22,17 +22,9 @@
 #include "mainwindow.h"
 #include "notice.h"
 #include "startup.h"
+#include "window_helpers.h"
 
 namespace {
-
-template <typename T>
-T* child(QWidget* w, const char* name)
-{
-    T* found = w->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 QStringList comboTexts(QWidget* w, const char* name)
 {
