@@ -26,6 +26,10 @@
 namespace Ui {
 class MainWindow;
 }
+namespace data {
+class PerformanceRecord;
+struct LineContext;
+}
 class QAbstractSpinBox;
 
 class MainWindow : public QMainWindow
@@ -169,6 +173,12 @@ private:
     void loadRowDetails(int row);
     void selectCurrentRow();
     void rerunSearch();
+    void goToLine(int row);
+    void showLine(int row);
+    void showNoMatch(const QString& text);
+    void fillResultList(const QList<data::PerformanceRecord>& records, const data::LineContext& context);
+    void loadModelState(const data::PerformanceRecord& record);
+    void showSpeedRange(const QString& speedRange, const QString& lineSpeed);
 
     // Display hub, performance table, envelope grid (mainwindow_display.cpp).
     void refreshSelectedModel();
@@ -176,6 +186,8 @@ private:
     void chooseQuantity(int quantity);
     void applyEnvelopeGrid();
     void writeGridHeaders();
+    void fillPerformanceGrid(const QString& refrigerant);
+    void writeTechnicalParameters(const data::PerformanceRecord& record);
 
     // Operating-condition correction for the stored coefficient sets.
     void canshuxiuzheng(const QString& refrigerant);

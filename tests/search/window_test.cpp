@@ -1,0 +1,208 @@
+// The result list and the display hub on the real window over a fixture
+// database: the searches, the list's growth and progress dialog, moves of
+// the current line, hostile model texts and the condition spin boxes.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "fixture_database.h"
+#include "mainwindow.h"
+#include "notice.h"
+#include "startup.h"
+
+namespace {
+
+// Records the message boxes the program shows instead of opening them.
+struct NoticeRecorder {
+    QStringList seen;
+    NoticeRecorder()
+    {
+        notice::setHandler([this](const QString& title, const QString& text) {
+            seen << title + QLatin1Char('|') + text;
+            return QMessageBox::Ok;
+        });
+    }
+    ~NoticeRecorder() { notice::setHandler({}); }
+};
+
+template <typename T>
+T* child(QWidget* w, const char* name)
+{
+    T* found = w->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no child %s", name);
+    return found;
+}
+
+QList<FixtureRecord> models(int count)
+{
+    QList<FixtureRecord> records;
+    for (int i = 0; i < count; ++i)
+        records << fixtureRecord(QStringLiteral("KM-%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("R22"));
+    return records;
+}
+
+QString cell(QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void chooseCriteriaSearch(MainWindow& w)
+{
+    auto* group = child<QGroupBox>(&w, "groupBox_xinghao");
+    group->setChecked(false);
+    emit group->clicked(false);
+}
+
+const char* const kFillInputs[] = {"doubleSpinBox_zhengfawendu", "doubleSpinBox_lengningwendu",
+                                   "doubleSpinBox_guolengdu",    "doubleSpinBox_guoredu",
+                                   "tableWidget_liebiao",        "pushButton_lengdong",
+                                   "pushButton_lengcang",        "pushButton_kongtiao",
+                                   "pushButton_xuanxingstart"};
+
+}  // namespace
+
+class SearchWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void criteriaSearchFillsAGrowingListBehindAProgressDialog()
+    {
+        FixtureDatabase db(models(41));
+        MainWindow w;
+        chooseCriteriaSearch(w);
+        auto* list = child<QTableWidget>(&w, "tableWidget_liebiao");
+
+        bool progressShown = false;
+        QStringList enabledDuringFill;
+        QTimer::singleShot(0, [&] {
+            const auto* progress = w.findChild<QProgressDialog*>();
+            progressShown = progress && progress->isVisible() && progress->windowTitle() == QStringLiteral("数据库匹配")
+                         && progress->labelText() == QStringLiteral("数据处理中...");
+            for (const char* name : kFillInputs)
+                if (child<QWidget>(&w, name)->isEnabled())
+                    enabledDuringFill << QString::fromLatin1(name);
+        });
+        child<QPushButton>(&w, "pushButton_xuanxingstart")->click();
+
+        QCOMPARE(w.searchStatement(), QStringLiteral("select * from Performance WHERE FACTOR ='0'"));
+        QVERIFY(w.searchValues().isEmpty());
+        QCOMPARE(list->rowCount(), 41);
+        QCOMPARE(cell(list, 40, 0), QStringLiteral("KM-040"));
+        QVERIFY(progressShown);
+        QCOMPARE(enabledDuringFill, QStringList());
+        for (const char* name : kFillInputs)
+            QVERIFY2(child<QWidget>(&w, name)->isEnabled(), name);
+        QVERIFY(!w.findChild<QProgressDialog*>());
+        QCOMPARE(child<QLineEdit>(&w, "lineEdit_currentxinghao")->text(), QStringLiteral("KM-000"));
+    }
+
+    void ipCapacityIsSearchedInWatts()
+    {
+        FixtureDatabase db(models(2));  // rated 5000 W
+        NoticeRecorder notices;
+        MainWindow w;
+        chooseCriteriaSearch(w);
+        child<QAction>(&w, "action_english")->trigger();
+        auto* capacity = child<QDoubleSpinBox>(&w, "doubleSpinBox_lengliang");
+        capacity->setValue(17060);
+        child<QPushButton>(&w, "pushButton_xuanxingstart")->click();
+        QVERIFY(w.searchValues().contains(QStringLiteral("4500.000000")));
+        QVERIFY(w.searchValues().contains(QStringLiteral("5500.000000")));
+        QCOMPARE(cell(child<QTableWidget>(&w, "tableWidget_liebiao"), 1, 0), QStringLiteral("KM-001"));
+
+        capacity->setValue(170600);
+        child<QPushButton>(&w, "pushButton_xuanxingstart")->click();
+        QCOMPARE(notices.seen, QStringList{QStringLiteral("重要提示|没有对应型号")});
+        QVERIFY(cell(child<QTableWidget>(&w, "tableWidget_liebiao"), 0, 0).isEmpty());
+        QVERIFY(child<QWidget>(&w, "pushButton_xuanxingstart")->isEnabled());
+    }
+
+    void movesStopAtBothEnds()
+    {
+        FixtureDatabase db(models(3));
+        MainWindow w;
+        chooseCriteriaSearch(w);
+        child<QPushButton>(&w, "pushButton_xuanxingstart")->click();
+        auto* list = child<QTableWidget>(&w, "tableWidget_liebiao");
+        auto* model = child<QLineEdit>(&w, "lineEdit_currentxinghao");
+
+        child<QPushButton>(&w, "pushButton_last")->click();
+        QCOMPARE(list->currentRow(), 2);
+        QCOMPARE(model->text(), QStringLiteral("KM-002"));
+        child<QPushButton>(&w, "pushButton_next")->click();
+        QCOMPARE(list->currentRow(), 2);
+        QCOMPARE(model->text(), QStringLiteral("KM-002"));
+
+        child<QPushButton>(&w, "pushButton_previous")->click();
+        QCOMPARE(model->text(), QStringLiteral("KM-001"));
+        child<QPushButton>(&w, "pushButton_first")->click();
+        QCOMPARE(list->currentRow(), 0);
+        child<QPushButton>(&w, "pushButton_previous")->click();
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(model->text(), QStringLiteral("KM-000"));
+        QCOMPARE(cell(list, 2, 0), QStringLiteral("KM-002"));  // the list is whole after every move
+    }
+
+    void typedModelTextsAreOnlyText()
+    {
+        FixtureDatabase db(models(2));
+        NoticeRecorder notices;
+        MainWindow w;
+        auto* combo = child<QComboBox>(&w, "comboBox_xinghao");
+        const QStringList hostile = {"KM\" or \"1\"=\"1", "KM'; drop table Performance; --", "\"%"};
+        for (const QString& text : hostile) {
+            combo->addItem(text);
+            combo->setCurrentIndex(combo->count() - 1);
+        }
+        QCOMPARE(notices.seen.size(), hostile.size());
+        QVERIFY(notices.seen.first() == QStringLiteral("重要提示|无该型号机型"));
+        QVERIFY(cell(child<QTableWidget>(&w, "tableWidget_liebiao"), 0, 0).isEmpty());
+
+        combo->setCurrentIndex(1);  // a real model is still found
+        QCOMPARE(cell(child<QTableWidget>(&w, "tableWidget_liebiao"), 0, 0), QStringLiteral("KM-001"));
+    }
+
+    void refreshGivesTheConditionsBack()
+    {
+        FixtureDatabase db(models(1));
+        MainWindow w;
+        const char* const names[] = {"doubleSpinBox_zhengfawendu", "doubleSpinBox_lengningwendu",
+                                     "doubleSpinBox_guoredu", "doubleSpinBox_guolengdu"};
+        QList<double> before;
+        for (const char* name : names) {
+            auto* box = child<QDoubleSpinBox>(&w, name);
+            const QSignalBlocker blocker(box);
+            box->setValue(box->value() + 0.37);
+            before << box->value();
+        }
+        const int recomputations = w.recomputationCount();
+        child<QPushButton>(&w, "pushButton_xingnengbiao_dianliu")->click();  // refills the grid
+        QCOMPARE(w.performanceQuantity(), 3);
+        QList<double> after;
+        for (const char* name : names)
+            after << child<QDoubleSpinBox>(&w, name)->value();
+        QCOMPARE(after, before);
+        QCOMPARE(w.recomputationCount(), recomputations);
+        QVERIFY(!cell(child<QTableWidget>(&w, "tableWidget_xingnengbiao"), 2, 1).isEmpty());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    initResources();
+    SearchWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_test.moc"
