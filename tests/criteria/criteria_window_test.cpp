@@ -201,9 +201,10 @@ private slots:
         child<QPushButton>(w, "pushButton_kongtiao")->click();  // already the defaults
         QCOMPARE(recomputations.count(), 0);
 
-        child<QPushButton>(w, "pushButton_lengdong")->click();
+        // The displayed commercial air-conditioning model leaves freezing unavailable.
+        child<QPushButton>(w, "pushButton_lengcang")->click();
         QCOMPARE(recomputations.count(), 1);
-        const double evaporating = imperial ? 5 : -15;
+        const double evaporating = imperial ? 20.3 : -6.5;
         QCOMPARE(conditions(w).first(), evaporating);
     }
 

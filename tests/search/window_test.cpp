@@ -2,6 +2,7 @@
 // database: the searches, the list's growth and progress dialog, moves of
 // the current line, hostile model texts and the condition spin boxes.
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -14,32 +15,10 @@
 
 #include "fixture_database.h"
 #include "mainwindow.h"
-#include "notice.h"
 #include "startup.h"
+#include "window_helpers.h"
 
 namespace {
-
-// Records the message boxes the program shows instead of opening them.
-struct NoticeRecorder {
-    QStringList seen;
-    NoticeRecorder()
-    {
-        notice::setHandler([this](const QString& title, const QString& text) {
-            seen << title + QLatin1Char('|') + text;
-            return QMessageBox::Ok;
-        });
-    }
-    ~NoticeRecorder() { notice::setHandler({}); }
-};
-
-template <typename T>
-T* child(QWidget* w, const char* name)
-{
-    T* found = w->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no child %s", name);
-    return found;
-}
 
 QList<FixtureRecord> models(int count)
 {
@@ -100,7 +79,9 @@ private slots:
         QCOMPARE(cell(list, 40, 0), QStringLiteral("KM-040"));
         QVERIFY(progressShown);
         QCOMPARE(enabledDuringFill, QStringList());
-        for (const char* name : kFillInputs)
+        // Enabled again afterwards; the presets then follow the listed application.
+        for (const char* name : {"doubleSpinBox_zhengfawendu", "doubleSpinBox_lengningwendu", "doubleSpinBox_guolengdu",
+                                 "doubleSpinBox_guoredu", "tableWidget_liebiao", "pushButton_xuanxingstart"})
             QVERIFY2(child<QWidget>(&w, name)->isEnabled(), name);
         QVERIFY(!w.findChild<QProgressDialog*>());
         QCOMPARE(child<QLineEdit>(&w, "lineEdit_currentxinghao")->text(), QStringLiteral("KM-000"));
