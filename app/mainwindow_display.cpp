@@ -51,10 +51,10 @@ QString oilKindText(const QString& stored)
     return stored == QStringLiteral("矿物油/Mineral") ? QStringLiteral("Mineral") : stored;
 }
 
-// The grid table of the envelope keys.
-const QVector<data::GridEntry>& gridTable()
+// The grid table of the envelope keys, read once.
+const product::GridTable& gridTable()
 {
-    static const QVector<data::GridEntry> table;
+    static const product::GridTable table = product::loadGridTable();
     return table;
 }
 
@@ -202,7 +202,7 @@ void MainWindow::applyEnvelopeGrid()
     m_gridCondensing = applied.temperatures.condensing;
 
     QTableWidget* grid = ui->tableWidget_xingnengbiao;
-    for (const data::GridCell& cell : applied.blanked)
+    for (const product::GridCell& cell : applied.blanked)
         setCell(grid, cell.row, cell.column, QString());
     for (int c = 1; c <= 8; ++c) {
         for (int r = 2; r <= 8; ++r) {

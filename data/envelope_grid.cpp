@@ -4,15 +4,13 @@
 
 namespace data {
 
-AppliedGrid applyGridEntries(const QVector<GridEntry>& table, const QString& envelopeKey,
+AppliedGrid applyGridEntries(const product::GridTable& table, const QString& envelopeKey,
                              const GridTemperatures& previous)
 {
     AppliedGrid applied{previous, {}};
-    for (const GridEntry& entry : table) {
-        if (entry.envelopeKey != envelopeKey)
-            continue;
-        applied.temperatures = entry.temperatures;
-        applied.blanked += entry.outsideEnvelope;
+    for (const product::GridEntry* entry : product::findGridEntries(table, envelopeKey)) {
+        applied.temperatures = {entry->evaporating, entry->condensing};
+        applied.blanked += entry->outside;
     }
     return applied;
 }

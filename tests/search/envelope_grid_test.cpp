@@ -6,17 +6,18 @@
 #include "data/envelope_grid.h"
 #include "qt_print.h"
 
-using data::GridCell;
-using data::GridEntry;
+using product::GridCell;
+using product::GridEntry;
 
 namespace {
 
 GridEntry ksr22()
 {
     GridEntry e;
-    e.envelopeKey = QStringLiteral("K-S-R22");
-    e.temperatures = {{-25, -15, -10, -5, 0, 5, 12, 15}, {30, 40, 45, 50, 55, 60, 68}};
-    e.outsideEnvelope = {{2, 7}, {2, 8}, {3, 1}, {8, 6}};
+    e.key = QStringLiteral("K-S-R22");
+    e.evaporating = {-25, -15, -10, -5, 0, 5, 12, 15};
+    e.condensing = {30, 40, 45, 50, 55, 60, 68};
+    e.outside = {{2, 7}, {2, 8}, {3, 1}, {8, 6}};
     return e;
 }
 
@@ -38,11 +39,11 @@ TEST(EnvelopeGrid, HeadersInSiAndIp)
 TEST(EnvelopeGrid, EntriesOfTheKeyApply)
 {
     GridEntry later = ksr22();
-    later.temperatures.evaporating[0] = -30;
-    later.outsideEnvelope = {{4, 1}};
+    later.evaporating[0] = -30;
+    later.outside = {{4, 1}};
     GridEntry other = ksr22();
-    other.envelopeKey = QStringLiteral("K-S-R22 ");
-    other.outsideEnvelope = {{5, 5}};
+    other.key = QStringLiteral("K-S-R22 ");
+    other.outside = {{5, 5}};
     const QVector<GridEntry> table = {ksr22(), other, later};
 
     const data::AppliedGrid applied = data::applyGridEntries(table, QStringLiteral("K-S-R22"), {});

@@ -176,6 +176,33 @@ private slots:
         QCOMPARE(w.recomputationCount(), recomputations);
         QVERIFY(!cell(child<QTableWidget>(&w, "tableWidget_xingnengbiao"), 2, 1).isEmpty());
     }
+
+    void envelopeGridInBothUnitSystems()
+    {
+        FixtureDatabase db(models(1));  // envelope key K-S-R22
+        MainWindow w;
+        auto* grid = child<QTableWidget>(&w, "tableWidget_xingnengbiao");
+        const auto headers = [grid] {
+            QStringList row, column;
+            for (int c = 1; c <= 8; ++c)
+                row << cell(grid, 1, c);
+            for (int r = 2; r <= 8; ++r)
+                column << cell(grid, r, 0);
+            return std::make_pair(row, column);
+        };
+        QCOMPARE(headers().first, (QStringList{"-25.0", "-15.0", "-10.0", "-5.0", "0.0", "5.0", "12.0", "15.0"}));
+        QCOMPARE(headers().second, (QStringList{"30.0", "40.0", "45.0", "50.0", "55.0", "60.0", "68.0"}));
+        QVERIFY(cell(grid, 2, 7).isEmpty());
+        QCOMPARE(grid->item(2, 7)->background().color(), QColor(255, 240, 150));
+        QVERIFY(!cell(grid, 2, 1).isEmpty());
+        QCOMPARE(grid->item(2, 1)->background().color(), QColor(255, 255, 200));
+
+        child<QAction>(&w, "action_english")->trigger();
+        child<QPushButton>(&w, "pushButton_xingnengbiao_zhilengliang")->click();  // shows the model again
+        QCOMPARE(headers().first, (QStringList{"-13.0", "5.0", "14.0", "23.0", "32.0", "41.0", "53.6", "59.0"}));
+        QCOMPARE(headers().second, (QStringList{"86.0", "104.0", "113.0", "122.0", "131.0", "140.0", "154.4"}));
+        QVERIFY(cell(grid, 2, 7).isEmpty());
+    }
 };
 
 int main(int argc, char** argv)
