@@ -1,0 +1,418 @@
+#include "thermo/engine/vle.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace thermo::engine {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr int kMaxUnknowns = kMaxComponents + 2;
+using Vector = std::array<double, kMaxUnknowns>;
+using Matrix = std::array<Vector, kMaxUnknowns>;
+
+// Solves A x = b in place (b becomes x) by Gaussian elimination with partial
+// pivoting; false when A is singular.
+bool solveLinear(Matrix& A, Vector& b, int n) {
+    for (int col = 0; col < n; ++col) {
+        int pivot = col;
+        for (int row = col + 1; row < n; ++row)
+            if (std::abs(A[row][col]) > std::abs(A[pivot][col])) pivot = row;
+        if (!(std::abs(A[pivot][col]) > 0)) return false;
+        std::swap(A[col], A[pivot]);
+        std::swap(b[col], b[pivot]);
+        for (int row = col + 1; row < n; ++row) {
+            const double f = A[row][col] / A[col][col];
+            for (int k = col; k < n; ++k) A[row][k] -= f * A[col][k];
+            b[row] -= f * b[col];
+        }
+    }
+    for (int row = n - 1; row >= 0; --row) {
+        double s = b[row];
+        for (int k = row + 1; k < n; ++k) s -= A[row][k] * b[k];
+        b[row] = s / A[row][row];
+    }
+    return true;
+}
+
+// Scale factor that keeps every step component within maxStep.
+double stepLimit(const Vector& step, int from, int to, double maxStep) {
+    double largest = 0;
+    for (int i = from; i < to; ++i) largest = std::max(largest, std::abs(step[i]));
+    return largest > maxStep ? maxStep / largest : 1.0;
+}
+
+// ---- Starting values ---------------------------------------------------------
+
+// Saturation pressure and densities of a component at T; above its critical
+// temperature the vapour pressure is extrapolated in 1/T (a start value only).
+struct ComponentSaturation {
+    double p, rhoL, rhoV;
+};
+
+ComponentSaturation componentSaturation(const Model& model, double T) {
+    const FluidData& fluid = model.fluid();
+    const double Tlimit = fluid.TsatMax - 0.5;
+    if (T <= Tlimit) {
+        const SaturationResult s = saturation(model, T);
+        if (s.success) return {s.pBubble, s.rhoL, s.rhoV};
+    }
+    const SaturationResult a = saturation(model, Tlimit - 10), b = saturation(model, Tlimit);
+    const double slope = std::log(b.pBubble / a.pBubble) / (1 / Tlimit - 1 / (Tlimit - 10));
+    const double p = b.pBubble * std::exp(slope * (1 / T - 1 / Tlimit));
+    return {p, fluid.rhoc, std::min(fluid.rhoc, p / (Mixture::kGasConstant * T))};
+}
+
+// Bubble or dew point by Raoult's law from the components' vapour pressures,
+// the phase densities solved at that pressure.
+MixtureSaturation raoultStart(const Mixture& mixture, double T, const Composition& z,
+                              SaturationKind kind) {
+    const int n = mixture.size();
+    ComponentSaturation sat[kMaxComponents];
+    for (int i = 0; i < n; ++i) sat[i] = componentSaturation(mixture.component(i), T);
+    MixtureSaturation s;
+    s.T = T;
+    double sum = 0;
+    for (int i = 0; i < n; ++i) sum += kind == SaturationKind::Bubble ? z[i] * sat[i].p : z[i] / sat[i].p;
+    s.p = kind == SaturationKind::Bubble ? sum : 1 / sum;
+    Composition& w = kind == SaturationKind::Bubble ? s.y : s.x;
+    (kind == SaturationKind::Bubble ? s.x : s.y) = z;
+    for (int i = 0; i < n; ++i) w[i] = kind == SaturationKind::Bubble ? z[i] * sat[i].p / s.p : z[i] * s.p / sat[i].p;
+    double vL = 0, zV = 0;
+    for (int i = 0; i < n; ++i) {
+        vL += s.x[i] / sat[i].rhoL;
+        zV += s.y[i] * sat[i].p / (sat[i].rhoV * Mixture::kGasConstant * T);
+    }
+    const DensityResult L = mixtureDensity(mixture, T, s.p, s.x, Phase::Liquid, 1 / vL);
+    const DensityResult V =
+        mixtureDensity(mixture, T, s.p, s.y, Phase::Vapour, s.p / (zV * Mixture::kGasConstant * T));
+    s.rhoL = L.success ? L.rho : 1 / vL;
+    s.rhoV = V.success ? V.rho : s.p / (zV * Mixture::kGasConstant * T);
+    return s;
+}
+
+MixtureSaturation saturationFailure(const char* message, int iterations) {
+    MixtureSaturation s;
+    s.message = message;
+    s.iterations = iterations;
+    return s;
+}
+
+}  // namespace
+
+// ---- Density -----------------------------------------------------------------
+
+// Newton's method on p(rho) = p inside a bracket that narrows as the iteration
+// learns on which side of the root each point lies; a point with dp/drho <= 0
+// is mechanically unstable and bounds the bracket from the side of the wanted
+// phase's spinodal.
+DensityResult mixtureDensity(const Mixture& mixture, double T, double p, const Composition& x,
+                             Phase phase, double guess) {
+    const double RT = Mixture::kGasConstant * T;
+    double rho = guess > 0 ? guess : (phase == Phase::Vapour ? p / RT : 3 / mixture.reducingVolume(x).value);
+    double lo = 0, hi = kInfinity;
+    DensityResult r;
+    for (int it = 1; it <= 100; ++it) {
+        const Mixture::PressureSlope ps = mixture.pressure(T, rho, x);
+        const double residual = ps.p - p;
+        const bool stable = ps.dpdrho > 0;
+        const double step = stable ? -residual / ps.dpdrho : kNaN;
+        r.iterations = it;
+        // A liquid's pressure carries rounding errors of about 1e-13 relative.
+        if (stable && (std::abs(residual) <= 1e-12 * p || std::abs(step) <= 1e-14 * rho)) {
+            r.success = true;
+            r.rho = rho + step;
+            return r;
+        }
+        if (stable ? residual < 0 : phase == Phase::Liquid)
+            lo = rho;
+        else
+            hi = rho;
+        double next = rho + step;
+        if (!(next > lo && next < hi)) next = std::isfinite(hi) ? 0.5 * (lo + hi) : 2 * rho;
+        if (std::isfinite(hi) && hi - lo <= 1e-15 * hi) break;
+        rho = next;
+    }
+    r.message = "density iteration did not converge";
+    return r;
+}
+
+// ---- Bubble and dew points ----------------------------------------------------
+
+// The phase of the overall composition ("fixed", density rhoF) and the
+// incipient phase (concentrations c) satisfy
+//   ln f_i(incipient) - ln f_i(fixed) = 0,   (p(incipient) - p(fixed)) / RT = 0,
+// solved by Newton's method in u = (ln rhoF, ln c_1 ... ln c_n).
+MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Composition& z,
+                                  SaturationKind kind, const MixtureSaturation* guess,
+                                  const VleOptions& options) {
+    const int n = mixture.size();
+    const bool bubble = kind == SaturationKind::Bubble;
+    const MixtureSaturation start = guess ? *guess : raoultStart(mixture, T, z, kind);
+    double rhoF = bubble ? start.rhoL : start.rhoV;
+    Composition c{};
+    for (int i = 0; i < n; ++i) c[i] = bubble ? start.rhoV * start.y[i] : start.rhoL * start.x[i];
+
+    for (int it = 1; it <= options.maxIterations; ++it) {
+        double rhoI = 0;
+        for (int i = 0; i < n; ++i) rhoI += c[i];
+        Composition w{};
+        for (int i = 0; i < n; ++i) w[i] = c[i] / rhoI;
+        const PhaseChemistry F = mixture.chemistry(T, rhoF, z);
+        const PhaseChemistry I = mixture.chemistry(T, rhoI, w);
+
+        Vector E{};
+        Matrix J{};
+        double worst = std::abs(I.p - F.p) / F.p;
+        for (int i = 0; i < n; ++i) {
+            E[i] = I.lnFugacity(i) - F.lnFugacity(i);
+            worst = std::max(worst, std::abs(E[i]));
+            double sumF = 0;
+            for (int k = 0; k < n; ++k) sumF += F.K[i][k] * z[k];
+            J[i][0] = -sumF;
+            for (int j = 0; j < n; ++j) J[i][1 + j] = w[j] * I.K[i][j];
+        }
+        E[n] = (I.p - F.p) / F.RT;
+        double slopeF = 0;
+        for (int k = 0; k < n; ++k) slopeF += F.P[k] * z[k];
+        J[n][0] = -rhoF * slopeF;
+        for (int j = 0; j < n; ++j) J[n][1 + j] = rhoI * w[j] * I.P[j];
+
+        if (!std::isfinite(worst)) return saturationFailure("phase equilibrium left the valid states", it);
+        if (std::abs(std::log(rhoI / rhoF)) < 1e-4)
+            return saturationFailure("phase equilibrium fell to the trivial solution", it);
+        if (worst <= options.tolerance) {
+            MixtureSaturation s;
+            s.success = true;
+            s.iterations = it;
+            s.T = T;
+            s.p = F.p;
+            s.rhoL = bubble ? rhoF : rhoI;
+            s.rhoV = bubble ? rhoI : rhoF;
+            s.x = bubble ? z : w;
+            s.y = bubble ? w : z;
+            return s;
+        }
+        for (int i = 0; i <= n; ++i) E[i] = -E[i];
+        if (!solveLinear(J, E, n + 1)) return saturationFailure("phase equilibrium: singular system", it);
+        const double scale = stepLimit(E, 0, n + 1, 0.5);
+        rhoF *= std::exp(scale * E[0]);
+        for (int i = 0; i < n; ++i) c[i] *= std::exp(scale * E[1 + i]);
+    }
+    return saturationFailure("phase equilibrium did not converge", options.maxIterations);
+}
+
+// ---- (T, p) flash --------------------------------------------------------------
+
+namespace {
+
+Composition normalized(const Composition& z, int n) {
+    double sum = 0;
+    for (int i = 0; i < n; ++i) sum += z[i];
+    Composition r{};
+    for (int i = 0; i < n; ++i) r[i] = z[i] / sum;
+    return r;
+}
+
+// Vapour fraction beta with sum z_i (K_i - 1) / (1 + beta (K_i - 1)) = 0
+// (Rachford and Rice), kept within [0, 1].
+double rachfordRice(const Composition& z, const Composition& K, int n, double beta) {
+    double lo = 0, hi = 1;
+    for (int it = 0; it < 50; ++it) {
+        double g = 0, dg = 0;
+        for (int i = 0; i < n; ++i) {
+            const double d = K[i] - 1, q = 1 + beta * d;
+            g += z[i] * d / q;
+            dg -= z[i] * d * d / (q * q);
+        }
+        (g > 0 ? lo : hi) = beta;
+        double next = beta - g / dg;
+        if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+        if (std::abs(next - beta) < 1e-14) return next;
+        beta = next;
+    }
+    return beta;
+}
+
+// The unknowns of the two-phase split: the amounts of the minor phase (the
+// one with less than half the moles) by component, m_i in (0, z_i); the major
+// phase holds z_i - m_i. Keeping the minor phase's amounts keeps its
+// composition exact however small it is.
+struct TwoPhaseSplit {
+    bool vapourMinor;
+    Composition m{};
+    double rhoMinor, rhoMajor;
+};
+
+// Start of the two-phase split: equilibrium ratios interpolated in ln p
+// between the bubble point (beta = 0) and the dew point (beta = 1), the
+// split from the Rachford-Rice equation with them.
+TwoPhaseSplit twoPhaseStart(const Mixture& mixture, double T, double p, const Composition& z,
+                            const PhaseBoundary& b) {
+    const int n = mixture.size();
+    const double f = std::log(b.bubble.p / p) / std::log(b.bubble.p / b.dew.p);
+    Composition K{};
+    for (int i = 0; i < n; ++i)
+        K[i] = std::exp((1 - f) * std::log(b.bubble.y[i] / z[i]) + f * std::log(z[i] / b.dew.x[i]));
+    const double beta = rachfordRice(z, K, n, f);
+    Composition x{}, y{};
+    for (int i = 0; i < n; ++i) {
+        x[i] = z[i] / (1 + beta * (K[i] - 1));
+        y[i] = K[i] * x[i];
+    }
+    const double rhoL = (1 - f) * b.bubble.rhoL + f * b.dew.rhoL;
+    const double rhoV = (1 - f) * b.bubble.rhoV + f * b.dew.rhoV;
+    const DensityResult L = mixtureDensity(mixture, T, p, normalized(x, n), Phase::Liquid, rhoL);
+    const DensityResult V = mixtureDensity(mixture, T, p, normalized(y, n), Phase::Vapour, rhoV);
+    TwoPhaseSplit s;
+    s.vapourMinor = beta < 0.5;
+    for (int i = 0; i < n; ++i) s.m[i] = s.vapourMinor ? beta * y[i] : (1 - beta) * x[i];
+    s.rhoMinor = s.vapourMinor ? (V.success ? V.rho : rhoV) : (L.success ? L.rho : rhoL);
+    s.rhoMajor = s.vapourMinor ? (L.success ? L.rho : rhoL) : (V.success ? V.rho : rhoV);
+    return s;
+}
+
+MixtureFlash flashFailure(const char* message, int iterations = 0) {
+    MixtureFlash r;
+    r.message = message;
+    r.iterations = iterations;
+    return r;
+}
+
+MixtureFlash singlePhase(const Mixture& mixture, double T, double p, const Composition& z,
+                         Region region, double guess) {
+    const Phase phase = region == Region::Liquid ? Phase::Liquid : Phase::Vapour;
+    const DensityResult d = mixtureDensity(mixture, T, p, z, phase, guess);
+    if (!d.success) return flashFailure(d.message, d.iterations);
+    MixtureFlash r;
+    r.success = true;
+    r.iterations = d.iterations;
+    r.region = region;
+    r.state = mixture.state(T, d.rho, z);
+    r.quality = region == Region::Vapour ? 1 : 0;
+    r.rhoL = r.rhoV = d.rho;
+    r.x = r.y = z;
+    return r;
+}
+
+MixtureFlash twoPhaseResult(const Mixture& mixture, double T, double p, const TwoPhaseSplit& u,
+                            double M, const Composition& xMinor, const Composition& xMajor) {
+    MixtureFlash r;
+    r.success = true;
+    r.region = Region::TwoPhase;
+    r.quality = u.vapourMinor ? M : 1 - M;
+    r.rhoL = u.vapourMinor ? u.rhoMajor : u.rhoMinor;
+    r.rhoV = u.vapourMinor ? u.rhoMinor : u.rhoMajor;
+    r.x = u.vapourMinor ? xMajor : xMinor;
+    r.y = u.vapourMinor ? xMinor : xMajor;
+    const double q = r.quality;
+    const State sl = mixture.state(T, r.rhoL, r.x), sv = mixture.state(T, r.rhoV, r.y);
+    r.state.T = T;
+    r.state.p = p;
+    r.state.rho = 1 / ((1 - q) / r.rhoL + q / r.rhoV);
+    r.state.h = (1 - q) * sl.h + q * sv.h;
+    r.state.s = (1 - q) * sl.s + q * sv.s;
+    r.state.u = (1 - q) * sl.u + q * sv.u;
+    r.state.cv = r.state.cp = r.state.w = kNaN;
+    return r;
+}
+
+// Equal fugacities and the given pressure in both phases, solved by Newton's
+// method in u = (m_1 ... m_n, ln rho(minor), ln rho(major)).
+MixtureFlash twoPhase(const Mixture& mixture, double T, double p, const Composition& z,
+                      const PhaseBoundary& boundary, const VleOptions& options) {
+    const int n = mixture.size();
+    TwoPhaseSplit u = twoPhaseStart(mixture, T, p, z, boundary);
+    for (int it = 1; it <= options.maxIterations; ++it) {
+        double M = 0;
+        for (int i = 0; i < n; ++i) M += u.m[i];
+        Composition xA{}, xB{};  // minor, major
+        for (int i = 0; i < n; ++i) {
+            xA[i] = u.m[i] / M;
+            xB[i] = (z[i] - u.m[i]) / (1 - M);
+        }
+        const PhaseChemistry A = mixture.chemistry(T, u.rhoMinor, xA);
+        const PhaseChemistry B = mixture.chemistry(T, u.rhoMajor, xB);
+
+        Vector E{};
+        Matrix J{};
+        double worst = std::max(std::abs(A.p - p), std::abs(B.p - p)) / p;
+        Composition KxA{}, KxB{};  // sum_k K_ik x_k in each phase
+        double PxA = 0, PxB = 0;
+        for (int i = 0; i < n; ++i) {
+            for (int k = 0; k < n; ++k) {
+                KxA[i] += A.K[i][k] * xA[k];
+                KxB[i] += B.K[i][k] * xB[k];
+            }
+            PxA += A.P[i] * xA[i];
+            PxB += B.P[i] * xB[i];
+        }
+        for (int i = 0; i < n; ++i) {
+            E[i] = A.lnFugacity(i) - B.lnFugacity(i);
+            worst = std::max(worst, std::abs(E[i]));
+            for (int j = 0; j < n; ++j)
+                J[i][j] = (A.K[i][j] - KxA[i]) / M + (B.K[i][j] - KxB[i]) / (1 - M);
+            J[i][n] = KxA[i];
+            J[i][n + 1] = -KxB[i];
+        }
+        E[n] = (A.p - p) / A.RT;
+        E[n + 1] = (B.p - p) / B.RT;
+        for (int j = 0; j < n; ++j) {
+            J[n][j] = u.rhoMinor * (A.P[j] - PxA) / M;
+            J[n + 1][j] = -u.rhoMajor * (B.P[j] - PxB) / (1 - M);
+        }
+        J[n][n] = u.rhoMinor * PxA;
+        J[n + 1][n + 1] = u.rhoMajor * PxB;
+
+        if (!std::isfinite(worst)) return flashFailure("two-phase split left the valid states", it);
+        if (worst <= options.tolerance) {
+            MixtureFlash r = twoPhaseResult(mixture, T, p, u, M, xA, xB);
+            r.iterations = it;
+            return r;
+        }
+        for (int i = 0; i < n + 2; ++i) E[i] = -E[i];
+        if (!solveLinear(J, E, n + 2)) return flashFailure("two-phase split: singular system", it);
+        double scale = stepLimit(E, n, n + 2, 0.5);
+        for (int i = 0; i < n; ++i) {
+            const double next = u.m[i] + scale * E[i];
+            if (next <= 0) scale = std::min(scale, 0.9 * u.m[i] / -E[i]);
+            if (next >= z[i]) scale = std::min(scale, 0.9 * (z[i] - u.m[i]) / E[i]);
+        }
+        for (int i = 0; i < n; ++i) u.m[i] += scale * E[i];
+        u.rhoMinor *= std::exp(scale * E[n]);
+        u.rhoMajor *= std::exp(scale * E[n + 1]);
+    }
+    return flashFailure("two-phase split did not converge", options.maxIterations);
+}
+
+}  // namespace
+
+MixtureFlash flashTP(const Mixture& mixture, double T, double p, const Composition& zIn,
+                     const PhaseBoundary* given, const VleOptions& options) {
+    const int n = mixture.size();
+    const Composition z = normalized(zIn, n);
+    PhaseBoundary b;
+    if (given) {
+        b = *given;
+    } else {
+        b.bubble = saturationPoint(mixture, T, z, SaturationKind::Bubble, nullptr, options);
+        b.dew = saturationPoint(mixture, T, z, SaturationKind::Dew, nullptr, options);
+    }
+    if (!b.bubble.success || !b.dew.success) {
+        // No phase equilibrium: one phase above the critical region, a
+        // failure below it.
+        if (T < mixture.reducingTemperature(z).value)
+            return flashFailure(b.bubble.success ? b.dew.message : b.bubble.message);
+        MixtureFlash r = singlePhase(mixture, T, p, z, Region::Vapour, 0);
+        r.region = Region::Supercritical;
+        return r;
+    }
+    if (p >= b.bubble.p) return singlePhase(mixture, T, p, z, Region::Liquid, b.bubble.rhoL);
+    if (p <= b.dew.p) return singlePhase(mixture, T, p, z, Region::Vapour, b.dew.rhoV * p / b.dew.p);
+    return twoPhase(mixture, T, p, z, b, options);
+}
+
+}  // namespace thermo::engine

@@ -1,0 +1,74 @@
+// Phase equilibrium of a mixture of fixed overall composition: bubble and dew
+// points at given temperature, the density of one phase at (T, p), and the
+// (T, p) flash.
+//
+// The equilibrium conditions are solved by Newton's method in the phases'
+// molar concentrations, with the analytic derivatives of the chemical
+// potentials (Mixture::chemistry); starting values come from the components'
+// own saturation states (Raoult's law) or from a given nearby solution.
+//
+// Units: K, kPa, mol/L, J/mol.
+#pragma once
+
+#include "thermo/engine/mixture.h"
+
+namespace thermo::engine {
+
+struct VleOptions {
+    int maxIterations = 50;
+    double tolerance = 1e-11;  // on the fugacity ratios and the relative pressure
+};
+
+enum class SaturationKind {
+    Bubble,  // the liquid has the overall composition, the vapour is incipient
+    Dew,     // the vapour has the overall composition, the liquid is incipient
+};
+
+struct MixtureSaturation {
+    bool success = false;
+    const char* message = "";
+    int iterations = 0;
+    double T = 0, p = 0;
+    double rhoL = 0, rhoV = 0;  // mol/L
+    Composition x{}, y{};       // liquid and vapour mole fractions
+};
+
+// Bubble or dew point at T. A guess (for example the point at a nearby
+// temperature, or from the tabulated curves) replaces the Raoult start.
+MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Composition& z,
+                                  SaturationKind kind, const MixtureSaturation* guess = nullptr,
+                                  const VleOptions& options = {});
+
+// Density of one phase of composition x at (T, p); guess 0 lets the solver
+// choose its start.
+DensityResult mixtureDensity(const Mixture& mixture, double T, double p, const Composition& x,
+                             Phase phase, double guess = 0);
+
+struct MixtureFlash {
+    bool success = false;
+    const char* message = "";
+    int iterations = 0;
+    Region region = Region::Liquid;
+    // The bulk state. In two phases u, h, s and rho are those of the whole;
+    // cv, cp and w are NaN there.
+    State state;
+    double quality = 0;         // moles of vapour per mole
+    double rhoL = 0, rhoV = 0;  // the phases present; both the density in one phase
+    Composition x{}, y{};       // phase compositions; both the overall one in one phase
+};
+
+// The bubble and dew points that bound the two-phase region at the flash's
+// temperature, when the caller has them (from tables); the flash computes
+// them itself otherwise.
+struct PhaseBoundary {
+    MixtureSaturation bubble, dew;
+};
+
+// State at (T, p): liquid above the bubble-point pressure, vapour below the
+// dew-point pressure, two phases in between (the split solved for equal
+// fugacities with a Rachford-Rice start); one phase above the temperatures
+// where the mixture has bubble and dew points.
+MixtureFlash flashTP(const Mixture& mixture, double T, double p, const Composition& z,
+                     const PhaseBoundary* boundary = nullptr, const VleOptions& options = {});
+
+}  // namespace thermo::engine
