@@ -38,6 +38,13 @@ bool solveLinear(Matrix& A, Vector& b, int n) {
     return true;
 }
 
+// A pressure difference dp at pressure p, relative, unless it means a density
+// error below 1e-14 in a phase with stiffness rho dp/drho: a liquid's pressure
+// carries rounding errors of about 1e-12 relative at low temperatures.
+double pressureError(double dp, double p, double stiffness) {
+    return std::abs(dp) <= 1e-14 * stiffness ? 0 : std::abs(dp) / p;
+}
+
 // Scale factor that keeps every step component within maxStep.
 double stepLimit(const Vector& step, int from, int to, double maxStep) {
     double largest = 0;
@@ -166,7 +173,7 @@ MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Compos
 
         Vector E{};
         Matrix J{};
-        double worst = std::abs(I.p - F.p) / F.p;
+        double worst = 0;
         for (int i = 0; i < n; ++i) {
             E[i] = I.lnFugacity(i) - F.lnFugacity(i);
             worst = std::max(worst, std::abs(E[i]));
@@ -179,7 +186,12 @@ MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Compos
         double slopeF = 0;
         for (int k = 0; k < n; ++k) slopeF += F.P[k] * z[k];
         J[n][0] = -rhoF * slopeF;
-        for (int j = 0; j < n; ++j) J[n][1 + j] = rhoI * w[j] * I.P[j];
+        double slopeI = 0;
+        for (int j = 0; j < n; ++j) {
+            J[n][1 + j] = rhoI * w[j] * I.P[j];
+            slopeI += J[n][1 + j];
+        }
+        worst = std::max(worst, pressureError(I.p - F.p, F.p, F.RT * std::max(rhoF * slopeF, slopeI)));
 
         if (!std::isfinite(worst)) return saturationFailure("phase equilibrium left the valid states", it);
         if (std::abs(std::log(rhoI / rhoF)) < 1e-4)
@@ -189,7 +201,7 @@ MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Compos
             s.success = true;
             s.iterations = it;
             s.T = T;
-            s.p = F.p;
+            s.p = bubble ? I.p : F.p;  // the vapour's, free of the liquid's rounding
             s.rhoL = bubble ? rhoF : rhoI;
             s.rhoV = bubble ? rhoI : rhoF;
             s.x = bubble ? z : w;
@@ -339,7 +351,7 @@ MixtureFlash twoPhase(const Mixture& mixture, double T, double p, const Composit
 
         Vector E{};
         Matrix J{};
-        double worst = std::max(std::abs(A.p - p), std::abs(B.p - p)) / p;
+        double worst = 0;
         Composition KxA{}, KxB{};  // sum_k K_ik x_k in each phase
         double PxA = 0, PxB = 0;
         for (int i = 0; i < n; ++i) {
@@ -366,6 +378,8 @@ MixtureFlash twoPhase(const Mixture& mixture, double T, double p, const Composit
         }
         J[n][n] = u.rhoMinor * PxA;
         J[n + 1][n + 1] = u.rhoMajor * PxB;
+        worst = std::max({worst, pressureError(A.p - p, p, A.RT * J[n][n]),
+                          pressureError(B.p - p, p, B.RT * J[n + 1][n + 1])});
 
         if (!std::isfinite(worst)) return flashFailure("two-phase split left the valid states", it);
         if (worst <= options.tolerance) {

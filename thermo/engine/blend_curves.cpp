@@ -1,0 +1,97 @@
+#include "thermo/engine/blend_curves.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace thermo::engine {
+
+namespace blend_curves {
+extern const BlendCurves kAll[];
+extern const int kCount;
+}  // namespace blend_curves
+
+namespace {
+
+// sum c_k T_k(x) by Clenshaw's recurrence.
+double chebyshev(const double* c, int n, double x) {
+    double b1 = 0, b2 = 0;
+    for (int k = n - 1; k >= 1; --k) {
+        const double b0 = 2 * x * b1 - b2 + c[k];
+        b2 = b1;
+        b1 = b0;
+    }
+    return x * b1 - b2 + c[0];
+}
+
+}  // namespace
+
+const BlendCurves* findBlendCurves(const BlendData& blend) {
+    for (int i = 0; i < blend_curves::kCount; ++i)
+        if (std::strcmp(blend_curves::kAll[i].blend, blend.name) == 0) return &blend_curves::kAll[i];
+    return nullptr;
+}
+
+MixtureSaturation tabulatedSaturation(const Mixture& mixture, double T, SaturationKind kind) {
+    MixtureSaturation s;
+    s.T = T;
+    const BlendCurves* table = findBlendCurves(mixture.blend());
+    if (!table || !(T >= table->bounds[0] && T <= table->bounds[table->intervals])) {
+        s.message = "temperature outside the tabulated curves";
+        return s;
+    }
+    const BlendCurves& curves = *table;
+    const int components = mixture.size();
+    int i = 0;
+    while (i + 1 < curves.intervals && T > curves.bounds[i + 1]) ++i;
+    const double lo = curves.bounds[i], hi = curves.bounds[i + 1];
+    const double x = (2 * T - (lo + hi)) / (hi - lo);
+    const int quantities = 3 + components;
+    const double* c = curves.coefficients +
+                      ((i * 2 + (kind == SaturationKind::Dew ? 1 : 0)) * quantities) * BlendCurves::kTerms;
+    auto value = [&](int q) { return std::exp(chebyshev(c + q * BlendCurves::kTerms, BlendCurves::kTerms, x)); };
+    s.p = value(0);
+    s.rhoL = value(1);
+    s.rhoV = value(2);
+    (kind == SaturationKind::Bubble ? s.x : s.y) = mixture.standardComposition();
+    Composition& w = kind == SaturationKind::Bubble ? s.y : s.x;
+    double sum = 0;
+    for (int k = 0; k < components; ++k) sum += w[k] = value(3 + k);
+    for (int k = 0; k < components; ++k) w[k] /= sum;
+    s.success = true;
+    return s;
+}
+
+namespace {
+
+bool isStandard(const Mixture& mixture, const Composition& z) {
+    const Composition standard = mixture.standardComposition();
+    for (int i = 0; i < mixture.size(); ++i)
+        if (std::abs(z[i] - standard[i]) > 1e-12) return false;
+    return true;
+}
+
+}  // namespace
+
+MixtureSaturation blendSaturation(const Mixture& mixture, double T, const Composition& z,
+                                  SaturationKind kind) {
+    const MixtureSaturation table =
+        isStandard(mixture, z) ? tabulatedSaturation(mixture, T, kind) : MixtureSaturation{};
+    return saturationPoint(mixture, T, z, kind, table.success ? &table : nullptr);
+}
+
+MixtureFlash blendFlash(const Mixture& mixture, double T, double p, const Composition& z) {
+    constexpr double kMargin = 1e-6;
+    PhaseBoundary b;
+    if (isStandard(mixture, z)) {
+        b.bubble = tabulatedSaturation(mixture, T, SaturationKind::Bubble);
+        b.dew = tabulatedSaturation(mixture, T, SaturationKind::Dew);
+    }
+    if (!b.bubble.success || !b.dew.success) return flashTP(mixture, T, p, z);
+    if (std::abs(p / b.bubble.p - 1) < kMargin)
+        b.bubble = saturationPoint(mixture, T, z, SaturationKind::Bubble, &b.bubble);
+    if (std::abs(p / b.dew.p - 1) < kMargin)
+        b.dew = saturationPoint(mixture, T, z, SaturationKind::Dew, &b.dew);
+    return flashTP(mixture, T, p, z, &b);
+}
+
+}  // namespace thermo::engine
