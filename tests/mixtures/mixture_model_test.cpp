@@ -96,6 +96,24 @@ TEST(MixtureModel, ReducingFunctionsMatchFiniteDifferences) {
     }
 }
 
+// The order of the components is immaterial: a pair's parameters given for
+// (j, i) are turned round (beta -> 1 / beta).
+TEST(MixtureModel, ComponentOrderDoesNotMatter) {
+    const BlendData& r449a = *findBlend("R449A");
+    BlendData reversed = r449a;
+    for (int i = 0; i < r449a.count; ++i) {
+        reversed.components[i] = r449a.components[r449a.count - 1 - i];
+        reversed.moleFractions[i] = r449a.moleFractions[r449a.count - 1 - i];
+    }
+    const Mixture a(r449a), b(reversed);
+    for (double rho : {0.8, 13.0}) {
+        const State sa = a.state(270, rho, a.standardComposition());
+        const State sb = b.state(270, rho, b.standardComposition());
+        EXPECT_NEAR(sa.p, sb.p, 1e-12 * std::abs(sa.p) + 1e-9);
+        EXPECT_NEAR(sa.h, sb.h, 1e-9);
+    }
+}
+
 // With one component alone the mixture is that component's own equation of
 // state, its reference state included, to the difference of the gas constants
 // (about 1e-6).
