@@ -149,6 +149,56 @@ DensityResult mixtureDensity(const Mixture& mixture, double T, double p, const C
 
 // ---- Bubble and dew points ----------------------------------------------------
 
+namespace {
+
+// A Newton system: residuals E, Jacobian J, and the largest residual.
+struct NewtonSystem {
+    Vector E{};
+    Matrix J{};
+    double worst = 0;
+};
+
+// Residuals and Jacobian of a bubble or dew point in u = (ln rhoF, ln c_1 ...
+// ln c_n), F the phase of the overall composition z, I the incipient phase.
+NewtonSystem saturationSystem(const PhaseChemistry& F, const PhaseChemistry& I, int n) {
+    NewtonSystem s;
+    for (int i = 0; i < n; ++i) {
+        s.E[i] = I.lnFugacity(i) - F.lnFugacity(i);
+        s.worst = std::max(s.worst, std::abs(s.E[i]));
+        double sumF = 0;
+        for (int k = 0; k < n; ++k) sumF += F.K[i][k] * F.x[k];
+        s.J[i][0] = -sumF;
+        for (int j = 0; j < n; ++j) s.J[i][1 + j] = I.x[j] * I.K[i][j];
+    }
+    s.E[n] = (I.p - F.p) / F.RT;
+    double slopeF = 0, slopeI = 0;
+    for (int k = 0; k < n; ++k) slopeF += F.P[k] * F.x[k];
+    s.J[n][0] = -F.rho * slopeF;
+    for (int j = 0; j < n; ++j) {
+        s.J[n][1 + j] = I.rho * I.x[j] * I.P[j];
+        slopeI += s.J[n][1 + j];
+    }
+    const double stiffness = F.RT * std::max(F.rho * slopeF, slopeI);
+    s.worst = std::max(s.worst, pressureError(I.p - F.p, F.p, stiffness));
+    return s;
+}
+
+MixtureSaturation saturationResult(const PhaseChemistry& F, const PhaseChemistry& I, bool bubble,
+                                   double T, int iterations) {
+    MixtureSaturation s;
+    s.success = true;
+    s.iterations = iterations;
+    s.T = T;
+    s.p = bubble ? I.p : F.p;  // the vapour's, free of the liquid's rounding
+    s.rhoL = bubble ? F.rho : I.rho;
+    s.rhoV = bubble ? I.rho : F.rho;
+    s.x = bubble ? F.x : I.x;
+    s.y = bubble ? I.x : F.x;
+    return s;
+}
+
+}  // namespace
+
 // The phase of the overall composition ("fixed", density rhoF) and the
 // incipient phase (concentrations c) satisfy
 //   ln f_i(incipient) - ln f_i(fixed) = 0,   (p(incipient) - p(fixed)) / RT = 0,
@@ -170,49 +220,17 @@ MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Compos
         for (int i = 0; i < n; ++i) w[i] = c[i] / rhoI;
         const PhaseChemistry F = mixture.chemistry(T, rhoF, z);
         const PhaseChemistry I = mixture.chemistry(T, rhoI, w);
+        NewtonSystem s = saturationSystem(F, I, n);
 
-        Vector E{};
-        Matrix J{};
-        double worst = 0;
-        for (int i = 0; i < n; ++i) {
-            E[i] = I.lnFugacity(i) - F.lnFugacity(i);
-            worst = std::max(worst, std::abs(E[i]));
-            double sumF = 0;
-            for (int k = 0; k < n; ++k) sumF += F.K[i][k] * z[k];
-            J[i][0] = -sumF;
-            for (int j = 0; j < n; ++j) J[i][1 + j] = w[j] * I.K[i][j];
-        }
-        E[n] = (I.p - F.p) / F.RT;
-        double slopeF = 0;
-        for (int k = 0; k < n; ++k) slopeF += F.P[k] * z[k];
-        J[n][0] = -rhoF * slopeF;
-        double slopeI = 0;
-        for (int j = 0; j < n; ++j) {
-            J[n][1 + j] = rhoI * w[j] * I.P[j];
-            slopeI += J[n][1 + j];
-        }
-        worst = std::max(worst, pressureError(I.p - F.p, F.p, F.RT * std::max(rhoF * slopeF, slopeI)));
-
-        if (!std::isfinite(worst)) return saturationFailure("phase equilibrium left the valid states", it);
+        if (!std::isfinite(s.worst)) return saturationFailure("phase equilibrium left the valid states", it);
         if (std::abs(std::log(rhoI / rhoF)) < 1e-4)
             return saturationFailure("phase equilibrium fell to the trivial solution", it);
-        if (worst <= options.tolerance) {
-            MixtureSaturation s;
-            s.success = true;
-            s.iterations = it;
-            s.T = T;
-            s.p = bubble ? I.p : F.p;  // the vapour's, free of the liquid's rounding
-            s.rhoL = bubble ? rhoF : rhoI;
-            s.rhoV = bubble ? rhoI : rhoF;
-            s.x = bubble ? z : w;
-            s.y = bubble ? w : z;
-            return s;
-        }
-        for (int i = 0; i <= n; ++i) E[i] = -E[i];
-        if (!solveLinear(J, E, n + 1)) return saturationFailure("phase equilibrium: singular system", it);
-        const double scale = stepLimit(E, 0, n + 1, 0.5);
-        rhoF *= std::exp(scale * E[0]);
-        for (int i = 0; i < n; ++i) c[i] *= std::exp(scale * E[1 + i]);
+        if (s.worst <= options.tolerance) return saturationResult(F, I, bubble, T, it);
+        for (int i = 0; i <= n; ++i) s.E[i] = -s.E[i];
+        if (!solveLinear(s.J, s.E, n + 1)) return saturationFailure("phase equilibrium: singular system", it);
+        const double scale = stepLimit(s.E, 0, n + 1, 0.5);
+        rhoF *= std::exp(scale * s.E[0]);
+        for (int i = 0; i < n; ++i) c[i] *= std::exp(scale * s.E[1 + i]);
     }
     return saturationFailure("phase equilibrium did not converge", options.maxIterations);
 }
@@ -332,8 +350,56 @@ MixtureFlash twoPhaseResult(const Mixture& mixture, double T, double p, const Tw
     return r;
 }
 
+// Residuals and Jacobian of the two-phase split in u = (m_1 ... m_n,
+// ln rho(minor), ln rho(major)), A the minor phase with M moles, B the major.
+NewtonSystem splitSystem(const PhaseChemistry& A, const PhaseChemistry& B, double M, double p, int n) {
+    NewtonSystem s;
+    Composition KxA{}, KxB{};  // sum_k K_ik x_k in each phase
+    double PxA = 0, PxB = 0;
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < n; ++k) {
+            KxA[i] += A.K[i][k] * A.x[k];
+            KxB[i] += B.K[i][k] * B.x[k];
+        }
+        PxA += A.P[i] * A.x[i];
+        PxB += B.P[i] * B.x[i];
+    }
+    for (int i = 0; i < n; ++i) {
+        s.E[i] = A.lnFugacity(i) - B.lnFugacity(i);
+        s.worst = std::max(s.worst, std::abs(s.E[i]));
+        for (int j = 0; j < n; ++j) s.J[i][j] = (A.K[i][j] - KxA[i]) / M + (B.K[i][j] - KxB[i]) / (1 - M);
+        s.J[i][n] = KxA[i];
+        s.J[i][n + 1] = -KxB[i];
+    }
+    s.E[n] = (A.p - p) / A.RT;
+    s.E[n + 1] = (B.p - p) / B.RT;
+    for (int j = 0; j < n; ++j) {
+        s.J[n][j] = A.rho * (A.P[j] - PxA) / M;
+        s.J[n + 1][j] = -B.rho * (B.P[j] - PxB) / (1 - M);
+    }
+    s.J[n][n] = A.rho * PxA;
+    s.J[n + 1][n + 1] = B.rho * PxB;
+    s.worst = std::max({s.worst, pressureError(A.p - p, p, A.RT * s.J[n][n]),
+                        pressureError(B.p - p, p, B.RT * s.J[n + 1][n + 1])});
+    return s;
+}
+
+// Takes the Newton step, shortened so that 0 < m_i < z_i and the densities
+// change by at most a factor e^0.5.
+void stepSplit(TwoPhaseSplit& u, const Vector& step, const Composition& z, int n) {
+    double scale = stepLimit(step, n, n + 2, 0.5);
+    for (int i = 0; i < n; ++i) {
+        const double next = u.m[i] + scale * step[i];
+        if (next <= 0) scale = std::min(scale, 0.9 * u.m[i] / -step[i]);
+        if (next >= z[i]) scale = std::min(scale, 0.9 * (z[i] - u.m[i]) / step[i]);
+    }
+    for (int i = 0; i < n; ++i) u.m[i] += scale * step[i];
+    u.rhoMinor *= std::exp(scale * step[n]);
+    u.rhoMajor *= std::exp(scale * step[n + 1]);
+}
+
 // Equal fugacities and the given pressure in both phases, solved by Newton's
-// method in u = (m_1 ... m_n, ln rho(minor), ln rho(major)).
+// method in the minor phase's amounts and both densities.
 MixtureFlash twoPhase(const Mixture& mixture, double T, double p, const Composition& z,
                       const PhaseBoundary& boundary, const VleOptions& options) {
     const int n = mixture.size();
@@ -348,56 +414,17 @@ MixtureFlash twoPhase(const Mixture& mixture, double T, double p, const Composit
         }
         const PhaseChemistry A = mixture.chemistry(T, u.rhoMinor, xA);
         const PhaseChemistry B = mixture.chemistry(T, u.rhoMajor, xB);
+        NewtonSystem s = splitSystem(A, B, M, p, n);
 
-        Vector E{};
-        Matrix J{};
-        double worst = 0;
-        Composition KxA{}, KxB{};  // sum_k K_ik x_k in each phase
-        double PxA = 0, PxB = 0;
-        for (int i = 0; i < n; ++i) {
-            for (int k = 0; k < n; ++k) {
-                KxA[i] += A.K[i][k] * xA[k];
-                KxB[i] += B.K[i][k] * xB[k];
-            }
-            PxA += A.P[i] * xA[i];
-            PxB += B.P[i] * xB[i];
-        }
-        for (int i = 0; i < n; ++i) {
-            E[i] = A.lnFugacity(i) - B.lnFugacity(i);
-            worst = std::max(worst, std::abs(E[i]));
-            for (int j = 0; j < n; ++j)
-                J[i][j] = (A.K[i][j] - KxA[i]) / M + (B.K[i][j] - KxB[i]) / (1 - M);
-            J[i][n] = KxA[i];
-            J[i][n + 1] = -KxB[i];
-        }
-        E[n] = (A.p - p) / A.RT;
-        E[n + 1] = (B.p - p) / B.RT;
-        for (int j = 0; j < n; ++j) {
-            J[n][j] = u.rhoMinor * (A.P[j] - PxA) / M;
-            J[n + 1][j] = -u.rhoMajor * (B.P[j] - PxB) / (1 - M);
-        }
-        J[n][n] = u.rhoMinor * PxA;
-        J[n + 1][n + 1] = u.rhoMajor * PxB;
-        worst = std::max({worst, pressureError(A.p - p, p, A.RT * J[n][n]),
-                          pressureError(B.p - p, p, B.RT * J[n + 1][n + 1])});
-
-        if (!std::isfinite(worst)) return flashFailure("two-phase split left the valid states", it);
-        if (worst <= options.tolerance) {
+        if (!std::isfinite(s.worst)) return flashFailure("two-phase split left the valid states", it);
+        if (s.worst <= options.tolerance) {
             MixtureFlash r = twoPhaseResult(mixture, T, p, u, M, xA, xB);
             r.iterations = it;
             return r;
         }
-        for (int i = 0; i < n + 2; ++i) E[i] = -E[i];
-        if (!solveLinear(J, E, n + 2)) return flashFailure("two-phase split: singular system", it);
-        double scale = stepLimit(E, n, n + 2, 0.5);
-        for (int i = 0; i < n; ++i) {
-            const double next = u.m[i] + scale * E[i];
-            if (next <= 0) scale = std::min(scale, 0.9 * u.m[i] / -E[i]);
-            if (next >= z[i]) scale = std::min(scale, 0.9 * (z[i] - u.m[i]) / E[i]);
-        }
-        for (int i = 0; i < n; ++i) u.m[i] += scale * E[i];
-        u.rhoMinor *= std::exp(scale * E[n]);
-        u.rhoMajor *= std::exp(scale * E[n + 1]);
+        for (int i = 0; i < n + 2; ++i) s.E[i] = -s.E[i];
+        if (!solveLinear(s.J, s.E, n + 2)) return flashFailure("two-phase split: singular system", it);
+        stepSplit(u, s.E, z, n);
     }
     return flashFailure("two-phase split did not converge", options.maxIterations);
 }
