@@ -51,6 +51,31 @@ TEST(MixtureVle, BubbleAndDewPointsAreEquilibria) {
     }
 }
 
+// The pseudo-pure equations of R410A and R407C (Lemmon 2003) were fitted to
+// the Lemmon-Jacobsen mixture model of their components: the model's bubble
+// and dew points of those blends agree with them to their fitting accuracy.
+TEST(MixtureVle, AgreesWithThePseudoPureEquationsOfR410AAndR407C) {
+    const double n32 = 0.23 / 52.024, n125 = 0.25 / 120.02, n134a = 0.52 / 102.03;
+    const double x32 = (0.5 / 52.024) / (0.5 / 52.024 + 0.5 / 120.02), n = n32 + n125 + n134a;
+    const BlendData r410a = {"R410A", 2, {&fluids::kR32, &fluids::kR125}, {x32, 1 - x32}};
+    const BlendData r407c = {
+        "R407C", 3, {&fluids::kR32, &fluids::kR125, &fluids::kR134a}, {n32 / n, n125 / n, n134a / n}};
+    for (const auto& [blend, pseudoPure] : {std::pair{&r410a, &fluids::kR410A}, std::pair{&r407c, &fluids::kR407C}}) {
+        const Mixture m(*blend);
+        const Model reference(*pseudoPure);
+        for (double T : {233.15, 263.15, 293.15, 323.15}) {
+            SCOPED_TRACE(std::string(blend->name) + " at " + std::to_string(T) + " K");
+            const MixtureSaturation bub = saturationPoint(m, T, m.standardComposition(), SaturationKind::Bubble);
+            const MixtureSaturation dew = saturationPoint(m, T, m.standardComposition(), SaturationKind::Dew);
+            const SaturationResult ref = saturation(reference, T);
+            ASSERT_TRUE(bub.success && dew.success && ref.success);
+            EXPECT_NEAR(bub.p / ref.pBubble, 1, 3e-4);
+            EXPECT_NEAR(dew.p / ref.pDew, 1, 3e-4);
+            EXPECT_NEAR(bub.rhoL / ref.rhoL, 1, 5e-4);
+        }
+    }
+}
+
 // A nearby solution as the start converges to the same point.
 TEST(MixtureVle, GuessFromANeighbourGivesTheSamePoint) {
     const Blend b("R448A");
