@@ -86,8 +86,8 @@ TEST(MixtureCalls, UnknownFileIsAnErrorAndSelectsNothing) {
     EXPECT_EQ(none, Array{});
     EXPECT_EQ(mixtureComponents(), 0);
     const Saturation s = satt(270, z, 1);
-    EXPECT_EQ(s.ierr, 111);
-    EXPECT_EQ(s.herr, "[SATT error 111] no mixture selected");
+    EXPECT_EQ(s.ierr, 102);
+    EXPECT_EQ(s.herr, "[SATTdll error 102] no mixture selected");
 }
 
 // The calls of the condition correction for a blend with a 7 K glide:
@@ -135,19 +135,19 @@ TEST(MixtureCalls, FailuresAreCodesAndTexts) {
     Array z{};
     ASSERT_EQ(select("R448A.MIX", z), 0);
     const Saturation hot = satt(500, z, 1);  // far above the critical region
-    EXPECT_EQ(hot.ierr, 121);
-    EXPECT_EQ(hot.herr.rfind("[SATT error 121] ", 0), 0u) << hot.herr;
+    EXPECT_EQ(hot.ierr, 1);
+    EXPECT_EQ(hot.herr.rfind("[SATTdll error 1] ", 0), 0u) << hot.herr;
     EXPECT_EQ(hot.p, 0);
 
-    EXPECT_EQ(satt(270, z, 3).ierr, 111);
-    EXPECT_EQ(satt(-5, z, 1).ierr, 111);
+    EXPECT_EQ(satt(270, z, 3).ierr, 2);
+    EXPECT_EQ(satt(-5, z, 1).ierr, 1);
     Array wrong = z;
     wrong[0] += 0.1;
-    EXPECT_EQ(satt(270, wrong, 1).ierr, 111);
+    EXPECT_EQ(satt(270, wrong, 1).ierr, 1);
 
     const Flash negative = tpflsh(270, -1, z);
-    EXPECT_EQ(negative.ierr, 111);
-    EXPECT_EQ(negative.herr, "[TPFLSH error 111] pressure out of range");
+    EXPECT_EQ(negative.ierr, 1);
+    EXPECT_EQ(negative.herr, "[TPFLSHdll error 1] pressure out of range");
     EXPECT_EQ(negative.h, 0);
 }
 

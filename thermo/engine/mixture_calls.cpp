@@ -19,6 +19,12 @@ namespace {
 
 constexpr double kUndefined = -9999990;  // a property without meaning in two phases
 
+// Error codes.
+constexpr int kNoState = 1;
+constexpr int kBadPhaseFlag = 2;
+constexpr int kUnknownMixture = 101;
+constexpr int kNoMixture = 102;
+
 const Mixture* gCurrent = nullptr;
 
 // One mixture model per blend, built when the blend is first selected.
@@ -40,7 +46,8 @@ std::string_view blendName(const char* fileName, long length) {
     return name;
 }
 
-void writeText(char* herr, long length, const char* routine, int code, const char* message) {
+void writeError(int* ierr, int code, char* herr, long length, const char* routine, const char* message) {
+    *ierr = code;
     if (!herr || length <= 0) return;
     std::memset(herr, 0, static_cast<size_t>(length));
     std::snprintf(herr, static_cast<size_t>(length), "[%s error %d] %s", routine, code, message);
@@ -71,7 +78,6 @@ bool readComposition(const double* z, Composition& out) {
 
 // The checks common to both property calls; the message, or null when fine.
 const char* inputProblem(const double* T, const double* z, Composition& composition) {
-    if (!gCurrent) return "no mixture selected";
     if (!(*T > 0 && *T < 1000)) return "temperature out of range";
     if (!readComposition(z, composition)) return "composition does not match the mixture";
     return nullptr;
@@ -86,7 +92,7 @@ void clearMixture() { gCurrent = nullptr; }
 void setMixture(const char* fileName, long length, double* z, int* ierr) {
     const BlendData* blend = findBlend(blendName(fileName, length));
     gCurrent = nullptr;
-    *ierr = 101;
+    *ierr = kUnknownMixture;
     for (int i = 0; i < kCompositionSize; ++i) z[i] = 0;
     if (!blend) return;
     try {
@@ -102,25 +108,19 @@ void mixtureSaturationT(const double* T, const double* z, const int* kph, double
                         double* Dv, double* x, double* y, int* ierr, char* herr, long herrLength) {
     *p = *Dl = *Dv = 0;
     for (int i = 0; i < kCompositionSize; ++i) x[i] = y[i] = 0;
+    if (!gCurrent) return writeError(ierr, kNoMixture, herr, herrLength, "SATTdll", "no mixture selected");
+    if (*kph != 1 && *kph != 2)
+        return writeError(ierr, kBadPhaseFlag, herr, herrLength, "SATTdll", "phase flag must be 1 or 2");
     Composition composition{};
-    const char* problem = inputProblem(T, z, composition);
-    if (!problem && *kph != 1 && *kph != 2) problem = "phase flag must be 1 or 2";
-    if (problem) {
-        *ierr = 111;
-        writeText(herr, herrLength, "SATT", *ierr, problem);
-        return;
-    }
+    if (const char* problem = inputProblem(T, z, composition))
+        return writeError(ierr, kNoState, herr, herrLength, "SATTdll", problem);
     MixtureSaturation s;
     try {
         s = blendSaturation(*gCurrent, *T, composition, *kph == 1 ? SaturationKind::Bubble : SaturationKind::Dew);
     } catch (const std::exception&) {
         s.message = "internal error";
     }
-    if (!s.success) {
-        *ierr = 121;
-        writeText(herr, herrLength, "SATT", *ierr, s.message);
-        return;
-    }
+    if (!s.success) return writeError(ierr, kNoState, herr, herrLength, "SATTdll", s.message);
     *ierr = 0;
     clearText(herr, herrLength);
     *p = s.p;
@@ -135,25 +135,18 @@ void mixtureFlashTP(const double* T, const double* p, const double* z, double* D
                     double* cv, double* cp, double* w, int* ierr, char* herr, long herrLength) {
     *D = *Dl = *Dv = *q = *e = *h = *s = *cv = *cp = *w = 0;
     for (int i = 0; i < kCompositionSize; ++i) x[i] = y[i] = 0;
+    if (!gCurrent) return writeError(ierr, kNoMixture, herr, herrLength, "TPFLSHdll", "no mixture selected");
     Composition composition{};
     const char* problem = inputProblem(T, z, composition);
     if (!problem && !(*p > 0 && *p < 1e6)) problem = "pressure out of range";
-    if (problem) {
-        *ierr = 111;
-        writeText(herr, herrLength, "TPFLSH", *ierr, problem);
-        return;
-    }
+    if (problem) return writeError(ierr, kNoState, herr, herrLength, "TPFLSHdll", problem);
     MixtureFlash f;
     try {
         f = blendFlash(*gCurrent, *T, *p, composition);
     } catch (const std::exception&) {
         f.message = "internal error";
     }
-    if (!f.success) {
-        *ierr = 131;
-        writeText(herr, herrLength, "TPFLSH", *ierr, f.message);
-        return;
-    }
+    if (!f.success) return writeError(ierr, kNoState, herr, herrLength, "TPFLSHdll", f.message);
     *ierr = 0;
     clearText(herr, herrLength);
     *D = f.state.rho;

@@ -4,12 +4,13 @@
 // the same names, without the trailing buffer lengths of the inputs; units
 // K, kPa, mol/L, J/mol; compositions are arrays of 20 mole fractions.
 //
-// Error codes (ierr) and the text written into herr:
+// Error codes (ierr), as for the pure fluids, with a zero-padded text in herr
+// ("[SATTdll error 1] ..."):
 //   0    no error
+//   1    no state found, or a temperature, pressure or composition out of range
+//   2    a phase flag other than 1 or 2
 //   101  the mixture file names no blend the library knows
-//   111  a temperature, pressure, phase flag or composition out of range
-//   121  no phase equilibrium found (SATT)
-//   131  no state found (TPFLSH)
+//   102  no blend selected
 // On an error every numerical output is zero.
 #pragma once
 
