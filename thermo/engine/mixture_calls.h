@@ -1,7 +1,7 @@
 // The property library's answers for the blends (true mixtures): selecting a
 // blend by its mixture file name, and the saturation and (T, p) flash calls
-// while one is selected. The arguments are those of the exported routines of
-// the same names, without the trailing buffer lengths of the inputs; units
+// while one is selected. The arguments are those of the exported routines
+// named at each function (the file name's length right after the name); units
 // K, kPa, mol/L, J/mol; compositions are arrays of 20 mole fractions.
 //
 // Error codes (ierr), as for the pure fluids, with a zero-padded text in herr
