@@ -1,5 +1,6 @@
 #include "thermo/engine/blend_curves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -70,23 +71,36 @@ bool isStandard(const Mixture& mixture, const Composition& z) {
     return true;
 }
 
+// The tabulated point at T, or at the nearer end of the table when T lies
+// up to 15 K beyond it (a start for the solvers there).
+MixtureSaturation nearestTabulated(const Mixture& mixture, double T, const Composition& z,
+                                   SaturationKind kind) {
+    const BlendCurves* curves = isStandard(mixture, z) ? findBlendCurves(mixture.blend()) : nullptr;
+    if (!curves) return {};
+    const double lo = curves->bounds[0], hi = curves->bounds[curves->intervals];
+    if (T < lo - 15 || T > hi + 15) return {};
+    return tabulatedSaturation(mixture, std::clamp(T, lo, hi), kind);
+}
+
 }  // namespace
 
 MixtureSaturation blendSaturation(const Mixture& mixture, double T, const Composition& z,
                                   SaturationKind kind) {
-    const MixtureSaturation table =
-        isStandard(mixture, z) ? tabulatedSaturation(mixture, T, kind) : MixtureSaturation{};
-    return saturationPoint(mixture, T, z, kind, table.success ? &table : nullptr);
+    const MixtureSaturation start = nearestTabulated(mixture, T, z, kind);
+    return saturationPoint(mixture, T, z, kind, start.success ? &start : nullptr);
 }
 
 MixtureFlash blendFlash(const Mixture& mixture, double T, double p, const Composition& z) {
     constexpr double kMargin = 1e-6;
-    PhaseBoundary b;
-    if (isStandard(mixture, z)) {
-        b.bubble = tabulatedSaturation(mixture, T, SaturationKind::Bubble);
-        b.dew = tabulatedSaturation(mixture, T, SaturationKind::Dew);
-    }
+    PhaseBoundary b{nearestTabulated(mixture, T, z, SaturationKind::Bubble),
+                    nearestTabulated(mixture, T, z, SaturationKind::Dew)};
     if (!b.bubble.success || !b.dew.success) return flashTP(mixture, T, p, z);
+    if (b.dew.T < T) {
+        // Above the table the dew pressure only rises towards the critical
+        // region: below the table's last dew pressure the state is vapour.
+        return p < b.dew.p ? flashTP(mixture, T, p, z, &b) : flashTP(mixture, T, p, z);
+    }
+    if (b.dew.T > T) return flashTP(mixture, T, p, z);
     if (std::abs(p / b.bubble.p - 1) < kMargin)
         b.bubble = saturationPoint(mixture, T, z, SaturationKind::Bubble, &b.bubble);
     if (std::abs(p / b.dew.p - 1) < kMargin)
