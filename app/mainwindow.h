@@ -52,6 +52,10 @@ public:
     const QVariantList& searchValues() const { return m_searchValues; }
     int recomputationCount() const { return m_recomputations; }
 
+    // The display hub: shows the model of the result list's current line in
+    // every view again (the benchmarks time it on its own).
+    void refreshSelectedModel();
+
 private slots:
     // Connected by name (see the command table of the window).
     void on_comboBox_yingyonglingyu_currentIndexChanged();
@@ -181,7 +185,6 @@ private:
     void showSpeedRange(const QString& speedRange, const QString& lineSpeed);
 
     // Display hub, performance table, envelope grid (mainwindow_display.cpp).
-    void refreshSelectedModel();
     void restyleQuantityButtons();
     void chooseQuantity(int quantity);
     void applyEnvelopeGrid();

@@ -1,0 +1,157 @@
+// Times of the window's search and display: one display refresh, a criteria
+// search with every criterion "All" over the sample catalogue and over a
+// 10,000-record catalogue, and a move of the current line in a 1,000-line
+// list. The property library is the build's (or COMPSEL_REFPROP_DIR's).
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+#include "fixture_database.h"
+#include "mainwindow.h"
+#include "startup.h"
+#include "window_helpers.h"
+
+namespace {
+
+// A catalogue of n records: the fixture record repeated by doubling, each
+// copy with its own model name and capacity polynomial.
+std::unique_ptr<FixtureDatabase> syntheticCatalogue(int n)
+{
+    auto db = std::make_unique<FixtureDatabase>(QList<FixtureRecord>{fixtureRecord("KM", "R410A")});
+    for (int rows = 1; rows < n; rows *= 2)
+        db->execute(QStringLiteral("insert into Performance select * from Performance"));
+    db->execute(QStringLiteral("delete from Performance where rowid > ?"), {n});
+    db->execute(QStringLiteral("update Performance set MODE = 'KM-' || rowid, C0 = C0 + rowid"));
+    return db;
+}
+
+// The sample catalogue the build makes, in a working directory of its own.
+class SampleCatalogue
+{
+public:
+    SampleCatalogue() : m_previous(QDir::currentPath())
+    {
+        QFile::copy(QStringLiteral(COMPSEL_SAMPLE_DB), m_dir.filePath(QStringLiteral("compressor.db")));
+        QDir::setCurrent(m_dir.path());
+    }
+    ~SampleCatalogue() { QDir::setCurrent(m_previous); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+void chooseCriteriaSearch(MainWindow& w)
+{
+    auto* group = child<QGroupBox>(&w, "groupBox_xinghao");
+    group->setChecked(false);
+    emit group->clicked(false);
+}
+
+void DisplayRefresh(benchmark::State& state)
+{
+    const SampleCatalogue catalogue;
+    MainWindow w;
+    for (auto _ : state)
+        w.refreshSelectedModel();
+}
+BENCHMARK(DisplayRefresh)->Unit(benchmark::kMillisecond);
+
+// The longest time the event loop waited during one search.
+class EventGapProbe
+{
+public:
+    EventGapProbe()
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_sinceLast.restart());
+        });
+    }
+    void start()
+    {
+        m_sinceLast.start();
+        m_timer.start();
+    }
+    qint64 stop()
+    {
+        m_timer.stop();
+        return std::max(m_longest, m_sinceLast.elapsed());
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceLast;
+    qint64 m_longest = 0;
+};
+
+void searchAll(benchmark::State& state)
+{
+    MainWindow w;
+    chooseCriteriaSearch(w);
+    auto* start = child<QPushButton>(&w, "pushButton_xuanxingstart");
+    qint64 longestGap = 0;
+    for (auto _ : state) {
+        EventGapProbe probe;
+        probe.start();
+        start->click();
+        longestGap = std::max(longestGap, probe.stop());
+    }
+    state.counters["longest_event_gap_ms"] = double(longestGap);
+}
+
+void CriteriaSearchSample(benchmark::State& state)
+{
+    const SampleCatalogue catalogue;
+    searchAll(state);
+}
+BENCHMARK(CriteriaSearchSample)->Unit(benchmark::kMillisecond);
+
+void CriteriaSearchSynthetic(benchmark::State& state)
+{
+    const auto db = syntheticCatalogue(int(state.range(0)));
+    searchAll(state);
+}
+BENCHMARK(CriteriaSearchSynthetic)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void RowMove(benchmark::State& state)
+{
+    const auto db = syntheticCatalogue(int(state.range(0)));
+    MainWindow w;
+    chooseCriteriaSearch(w);
+    child<QPushButton>(&w, "pushButton_xuanxingstart")->click();
+    auto* next = child<QPushButton>(&w, "pushButton_next");
+    auto* previous = child<QPushButton>(&w, "pushButton_previous");
+    bool forward = true;
+    for (auto _ : state) {
+        (forward ? next : previous)->click();
+        forward = !forward;
+    }
+}
+BENCHMARK(RowMove)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef COMPSEL_REFPROP_BUILD_DIR
+    if (qEnvironmentVariableIsEmpty("COMPSEL_REFPROP_DIR"))
+        qputenv("COMPSEL_REFPROP_DIR", COMPSEL_REFPROP_BUILD_DIR);
+#endif
+    QApplication app(argc, argv);
+    initResources();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
