@@ -69,27 +69,10 @@ double Model::pressure(double T, double rho) const { return isotherm(T).pressure
 State Model::state(double T, double rho) const { return isotherm(T).state(rho); }
 
 Isotherm::Isotherm(const Model& model, double T)
-    : model_(&model), T_(T), tau_(model.fluid_->Tr / T) {
-    const double lnTau = std::log(tau_);
+    : model_(&model), T_(T), tau_(model.fluid_->Tr / T), lnTau_(std::log(tau_)) {
     forEachTerm(model.fluid_->residual, [&](const auto& term) {
-        tau_factors_[termCount_++] = term.tauFactor(tau_, lnTau);
+        tau_factors_[termCount_++] = term.tauFactor(tau_, lnTau_);
     });
-    const IdealTable& ideal = model.fluid_->ideal;
-    ideal_.a = model.a1_ + model.a2_ * tau_ + ideal.logTau * lnTau;
-    ideal_.t = model.a2_ * tau_ + ideal.logTau;
-    ideal_.tt = -ideal.logTau;
-    for (const auto& term : ideal.power) {
-        const Factor f = term.evaluate(lnTau);
-        ideal_.a += f.g;
-        ideal_.t += f.g1;
-        ideal_.tt += f.g2;
-    }
-    for (const auto& term : ideal.planckEinstein) {
-        const Factor f = term.evaluate(tau_);
-        ideal_.a += f.g;
-        ideal_.t += f.g1;
-        ideal_.tt += f.g2;
-    }
 }
 
 HelmholtzDerivatives Isotherm::alphar(double delta) const {
@@ -103,10 +86,20 @@ HelmholtzDerivatives Isotherm::alphar(double delta) const {
 }
 
 HelmholtzDerivatives Isotherm::alpha0(double delta) const {
-    HelmholtzDerivatives a = ideal_;
-    a.a += std::log(delta);
+    const IdealTable& ideal = model_->fluid_->ideal;
+    HelmholtzDerivatives a;
+    a.a = std::log(delta) + model_->a1_ + model_->a2_ * tau_ + ideal.logTau * lnTau_;
     a.d = 1;
     a.dd = -1;
+    a.t = model_->a2_ * tau_ + ideal.logTau;
+    a.tt = -ideal.logTau;
+    const auto add = [&a](const Factor& f) {
+        a.a += f.g;
+        a.t += f.g1;
+        a.tt += f.g2;
+    };
+    for (const auto& term : ideal.power) add(term.evaluate(lnTau_));
+    for (const auto& term : ideal.planckEinstein) add(term.evaluate(tau_));
     return a;
 }
 

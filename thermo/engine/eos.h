@@ -69,7 +69,8 @@ private:
     int maxD_ = 0, maxL_ = 0;
 };
 
-// A model at one temperature: the tau factors of every term, computed once.
+// A model at one temperature: the tau factors of every residual term,
+// computed once.
 class Isotherm {
 public:
     struct PressureSlope {
@@ -89,10 +90,9 @@ private:
     Isotherm(const Model& model, double T);
 
     const Model* model_;
-    double T_, tau_;
+    double T_, tau_, lnTau_;
     int termCount_ = 0;
     Factor tau_factors_[Model::kMaxResidualTerms];
-    HelmholtzDerivatives ideal_;  // tau part of alpha0: a, tau a_tau, tau^2 a_tautau
 };
 
 // ---- Solvers ----------------------------------------------------------------

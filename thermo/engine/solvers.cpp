@@ -26,16 +26,19 @@ double vapourGuess(double p, double RT, double pSat, double rhoVSat) {
     return p / (z * RT);
 }
 
+// A pure fluid's saturated densities bound its stable branches exactly.
+DensityStart startBesideSaturation(const SaturationPoint& sat, double p, Phase phase, double RT) {
+    if (phase == Phase::Liquid) return {sat.rhoL, p >= sat.p ? sat.rhoL : 0, kInfinity};
+    return {vapourGuess(p, RT, sat.p, sat.rhoV), 0, p <= sat.p ? sat.rhoV : kInfinity};
+}
+
 DensityStart densityStart(const Isotherm& isotherm, double p, Phase phase) {
     const FluidData& fluid = isotherm.model().fluid();
     const double T = isotherm.temperature();
     const double RT = fluid.gasConstant * T;
     SaturationPoint sat;
-    if (!fluid.pseudoPure() && saturationFromChebyshev(fluid.saturation, T, sat)) {
-        // The saturated densities bound the stable branches exactly.
-        if (phase == Phase::Liquid) return {sat.rhoL, p >= sat.p ? sat.rhoL : 0, kInfinity};
-        return {vapourGuess(p, RT, sat.p, sat.rhoV), 0, p <= sat.p ? sat.rhoV : kInfinity};
-    }
+    if (!fluid.pseudoPure() && saturationFromChebyshev(fluid.saturation, T, sat))
+        return startBesideSaturation(sat, p, phase, RT);
     if (fluid.pseudoPure() && T < fluid.TsatMax) {
         if (phase == Phase::Liquid) return {(*fluid.liquidDensity)(T), 0, kInfinity};
         return {vapourGuess(p, RT, (*fluid.dewPressure)(T), (*fluid.vapourDensity)(T)), 0,
@@ -69,7 +72,7 @@ DensityResult densitySuccess(double rho, int iterations) {
 // liquid cannot match its pressure to more digits than its density has).
 DensityResult solveDensity(const Isotherm& isotherm, double p, Phase phase, DensityStart start,
                            const DensityOptions& options) {
-    const double smallStep = std::sqrt(options.tolerance) * 1e-3;
+    const double smallStep = std::sqrt(options.tolerance) * 0.1;
     double rho = options.guess > 0 ? options.guess : start.rho;
     double lo = start.lo, hi = start.hi;
     for (int it = 1; it <= options.maxIterations; ++it) {
@@ -131,8 +134,8 @@ FlashResult flashFailure(const char* message, int iterations = 0) {
 }
 
 FlashResult singlePhase(const Isotherm& isotherm, double p, Phase phase, Region region,
-                        const FlashOptions& options) {
-    const DensityResult d = density(isotherm, p, phase, options.density);
+                        const DensityStart& start, const FlashOptions& options) {
+    const DensityResult d = solveDensity(isotherm, p, phase, start, options.density);
     if (!d.success) return flashFailure(d.message, d.iterations);
     FlashResult r;
     r.success = true;
@@ -233,20 +236,23 @@ FlashResult flashTP(const Model& model, double T, double p, const FlashOptions& 
     if (T > fluid.Tmax) return flashFailure("temperature above the limit of the equation of state");
     if (p > fluid.pmax) return flashFailure("pressure above the limit of the equation of state");
     const Isotherm isotherm = model.isotherm(T);
+    const auto single = [&](Phase phase, Region region) {
+        return singlePhase(isotherm, p, phase, region, densityStart(isotherm, p, phase), options);
+    };
     SaturationPoint sat;
     if (fluid.pseudoPure() && T < fluid.TsatMax) {
-        if (p >= (*fluid.bubblePressure)(T))
-            return singlePhase(isotherm, p, Phase::Liquid, Region::Liquid, options);
-        if (p <= (*fluid.dewPressure)(T))
-            return singlePhase(isotherm, p, Phase::Vapour, Region::Vapour, options);
+        if (p >= (*fluid.bubblePressure)(T)) return single(Phase::Liquid, Region::Liquid);
+        if (p <= (*fluid.dewPressure)(T)) return single(Phase::Vapour, Region::Vapour);
         return glide(model, T, p, options);
     }
     if (!fluid.pseudoPure() && saturationFromChebyshev(fluid.saturation, T, sat)) {
-        if (p >= sat.p) return singlePhase(isotherm, p, Phase::Liquid, Region::Liquid, options);
-        return singlePhase(isotherm, p, Phase::Vapour, Region::Vapour, options);
+        const Phase phase = p >= sat.p ? Phase::Liquid : Phase::Vapour;
+        const DensityStart start = startBesideSaturation(sat, p, phase, fluid.gasConstant * T);
+        return singlePhase(isotherm, p, phase, phase == Phase::Liquid ? Region::Liquid : Region::Vapour,
+                           start, options);
     }
-    if (p >= fluid.pc) return singlePhase(isotherm, p, Phase::Liquid, Region::Supercritical, options);
-    return singlePhase(isotherm, p, Phase::Vapour, Region::Vapour, options);
+    if (p >= fluid.pc) return single(Phase::Liquid, Region::Supercritical);
+    return single(Phase::Vapour, Region::Vapour);
 }
 
 }  // namespace thermo::engine
