@@ -187,8 +187,8 @@ TEST_F(Library, BadInputsGiveErrorCodesAndZeroPaddedMessages) {
     EXPECT_EQ(flash(300, 100).ierr, 0);
 }
 
-TEST_F(Library, MixturesAreNotAvailableYet) {
-    Buffer name = buffer("R454B.MIX");
+TEST_F(Library, UnknownMixtureIsAnError) {
+    Buffer name = buffer("R999A.MIX");
     Composition z;
     z.fill(0.5);
     int ierr = 0;

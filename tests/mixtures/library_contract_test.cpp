@@ -16,7 +16,7 @@ using Satt = void (*)(double*, double*, int*, double*, double*, double*, double*
 using Tpflsh = void (*)(double*, double*, double*, double*, double*, double*, double*, double*, double*,
                         double*, double*, double*, double*, double*, double*, int*, char*, long);
 
-class Library : public ::testing::Test {
+class BlendLibrary : public ::testing::Test {
 protected:
     void SetUp() override {
         handle_ = dlopen((std::string(LIBRARY_DIR) + "/librefprop.so").c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -67,7 +67,7 @@ protected:
     double z_[20] = {};
 };
 
-TEST_F(Library, BlendsAnswerTheConditionCorrectionsCalls) {
+TEST_F(BlendLibrary, BlendsAnswerTheConditionCorrectionsCalls) {
     for (const char* file : {"R454C.MIX", "R454B.MIX", "R513A.MIX", "R448A.MIX", "R449A.MIX"}) {
         SCOPED_TRACE(file);
         ASSERT_EQ(setMixture(file), 0);
@@ -87,10 +87,6 @@ TEST_F(Library, BlendsAnswerTheConditionCorrectionsCalls) {
         EXPECT_GT(liquid.D, 10 * suction.D);
         EXPECT_GT(suction.h, liquid.h + 10000);
     }
-}
-
-TEST_F(Library, UnknownMixtureFileIsAnError) {
-    EXPECT_NE(setMixture("R999.MIX"), 0);
 }
 
 }  // namespace

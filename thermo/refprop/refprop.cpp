@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "thermo/engine/eos.h"
+#include "thermo/engine/mixture_calls.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ constexpr int kEngineError = 1;     // the engine refused the state; herr says w
 constexpr int kBadPhaseFlag = 2;    // SATTdll phase flag other than 1 or 2
 constexpr int kUnknownFluid = 101;  // no fluid of that name
 constexpr int kNoFluid = 102;       // no fluid selected yet
-constexpr int kNoMixtures = 103;    // true mixtures are not available
 constexpr int kInternal = 199;      // anything unforeseen
 
 std::optional<Model> currentFluid;
@@ -78,6 +78,7 @@ const FluidData* fluidOfFile(std::string_view file) {
 }
 
 int selectFluid(std::string_view file) {
+    clearMixture();
     const FluidData* fluid = fluidOfFile(file);
     if (!fluid) return kUnknownFluid;
     currentFluid.emplace(*fluid);
@@ -141,14 +142,15 @@ RP_EXPORT void SETUPdll(int*, char* hfiles, char*, char*, int* ierr, char* herr,
     });
 }
 
-RP_EXPORT void SETMIXTUREdll(char*, double* z, int* ierr, long) {
-    if (z) std::fill(z, z + kComponents, 0.0);
-    if (ierr) *ierr = kNoMixtures;
+// The blends are true mixtures (thermo/engine/mixture_calls.h).
+RP_EXPORT void SETMIXTUREdll(char* hmxnme, double* z, int* ierr, long lhmxnme) {
+    guarded(ierr, nullptr, 0, "SETMIXTUREdll", [&] { setMixture(hmxnme, lhmxnme, z, ierr); });
 }
 
-RP_EXPORT void SATTdll(double* T, double*, int* kph, double* P, double* Dl, double* Dv, double* x,
+RP_EXPORT void SATTdll(double* T, double* z, int* kph, double* P, double* Dl, double* Dv, double* x,
                        double* y, int* ierr, char* herr, long lherr) {
     guarded(ierr, herr, lherr, "SATTdll", [&] {
+        if (mixtureComponents()) return mixtureSaturationT(T, z, kph, P, Dl, Dv, x, y, ierr, herr, lherr);
         *P = *Dl = *Dv = 0;
         pureComposition(x);
         pureComposition(y);
@@ -164,10 +166,12 @@ RP_EXPORT void SATTdll(double* T, double*, int* kph, double* P, double* Dl, doub
     });
 }
 
-RP_EXPORT void TPFLSHdll(double* T, double* P, double*, double* D, double* Dl, double* Dv, double* x,
+RP_EXPORT void TPFLSHdll(double* T, double* P, double* z, double* D, double* Dl, double* Dv, double* x,
                          double* y, double* q, double* e, double* h, double* s, double* cv,
                          double* cp, double* w, int* ierr, char* herr, long lherr) {
     guarded(ierr, herr, lherr, "TPFLSHdll", [&] {
+        if (mixtureComponents())
+            return mixtureFlashTP(T, P, z, D, Dl, Dv, x, y, q, e, h, s, cv, cp, w, ierr, herr, lherr);
         *D = *Dl = *Dv = *q = *e = *h = *s = *cv = *cp = *w = 0;
         pureComposition(x);
         pureComposition(y);
@@ -190,8 +194,9 @@ RP_EXPORT void TPFLSHdll(double* T, double* P, double*, double* D, double* Dl, d
 }
 
 // Molar mass (g/mol) of the current fluid.
-RP_EXPORT void WMOLdll(double*, double* wmm) {
-    *wmm = currentFluid ? currentFluid->molarMass() : 0;
+RP_EXPORT void WMOLdll(double* z, double* wmm) {
+    if (mixtureComponents()) *wmm = mixtureMolarMass(z);
+    else *wmm = currentFluid ? currentFluid->molarMass() : 0;
 }
 
 RP_EXPORT void RPVersion(char* v, long lv) {
