@@ -86,7 +86,11 @@ TEST(EquationOfState, HeatCapacityAndSoundSpeedMatchFiniteDifferencesOfTheStates
         const double hp = model.state(T + dT, density(model, T + dT, st.p, Phase::Vapour).rho).h;
         const double hm = model.state(T - dT, density(model, T - dT, st.p, Phase::Vapour).rho).h;
         EXPECT_NEAR(st.cp, (hp - hm) / (2 * dT), 1e-5 * st.cp);
-        // h = u + p / rho, and the Gibbs energy from the Helmholtz energy.
+        // w^2 = (cp / cv) (dp/drho)_T / M, with kPa L/mol = J/mol and M in kg/mol.
+        const double dRho = 1e-6 * rho;
+        const double dpdrho =
+            (model.pressure(T, rho + dRho) - model.pressure(T, rho - dRho)) / (2 * dRho);
+        EXPECT_NEAR(st.w, std::sqrt(st.cp / st.cv * dpdrho / (fluid->molarMass * 1e-3)), 1e-6 * st.w);
         EXPECT_NEAR(st.h, st.u + st.p / st.rho, 1e-9 * std::abs(st.h));
     }
 }

@@ -31,6 +31,26 @@ TEST(Flash, FindsTheStablePhaseOnBothSidesOfTheSaturationCurve) {
     }
 }
 
+TEST(Flash, ConvergesForEveryStateOfACompressorCycle) {
+    // Suction states superheated from the bubble and dew pressures, liquid
+    // states subcooled below them, evaporating -50 to +65 °C.
+    for (const FluidData* fluid : allFluids()) {
+        SCOPED_TRACE(fluid->name);
+        const Model model(*fluid);
+        for (double T = 223.15; T <= 338.15; T += 2.5) {
+            const SaturationResult sat = saturation(model, T);
+            ASSERT_TRUE(sat.success) << T;
+            for (double p : {sat.pBubble, sat.pDew}) {
+                for (double dT : {-20.0, -8.3, -0.001, 0.001, 5.0, 11.1, 40.0}) {
+                    const FlashResult f = flashTP(model, T + dT, p);
+                    EXPECT_TRUE(f.success) << T + dT << " K, " << p << " kPa: " << f.message;
+                    EXPECT_LE(f.iterations, 20);
+                }
+            }
+        }
+    }
+}
+
 TEST(Flash, CoversTheSupercriticalRegion) {
     const Model model(fluids::kR32);
     for (double p : {100.0, 5000.0, 6000.0, 20000.0}) {
