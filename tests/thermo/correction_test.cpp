@@ -211,6 +211,34 @@ TEST(CorrectionOnFake, RefusedMixtureIsTreatedAsWithoutEntry)
     EXPECT_FALSE(r.copRenewed || r.massFlowRenewed);
 }
 
+#ifdef REAL_REFPROP_DIR
+const Library kReal{"Real", REAL_REFPROP_DIR, ""};
+
+TEST(CorrectionOnRealLibrary, MassFlowOfR134aAtRatingConditions)
+{
+    // 9440 W over h1 − h4 ≈ 413.3 − 265.7 kJ/kg (IIR tables) ≈ 230 kg/h.
+    const CorrectionResult r = thermo::correctToConditions(inputFor(kReal, "R134a"));
+    EXPECT_NEAR(r.massFlow, 230, 0.03 * 230);
+    EXPECT_NEAR(r.points.pe, 376.6, 2);
+}
+
+// Mixtures either take the path of a refused fluid or, where the library
+// computes them, rate at the polynomial's capacity at the rating states.
+TEST(CorrectionOnRealLibrary, MixturesEvaluateOrAreRefused)
+{
+    for (const char* mixture : {"R454C", "R454B", "R513A", "R448A", "R449A"}) {
+        const CorrectionResult r = thermo::correctToConditions(inputFor(kReal, mixture));
+        if (r.capacity == -1) {
+            EXPECT_FALSE(r.massFlowRenewed) << mixture;
+        } else {
+            EXPECT_NEAR(r.capacity, r.points.capacityStd, 1e-6 * r.capacity) << mixture;
+            EXPECT_GT(r.massFlow, 0) << mixture;
+        }
+        EXPECT_FALSE(thermo::refpropLoaded());
+    }
+}
+#endif
+
 TEST(Correction, MissingLibraryRenewsPowerOnly)
 {
     const Library missing{"Missing", FAKE_REFPROP_DIR "/absent", ""};
