@@ -216,8 +216,11 @@ SaturationResult saturation(const Model& model, double T, const SaturationOption
     r.pBubble = (*fluid.bubblePressure)(T);
     r.pDew = (*fluid.dewPressure)(T);
     const Isotherm isotherm = model.isotherm(T);
-    const DensityResult liquid = density(isotherm, r.pBubble, Phase::Liquid, options.density);
-    const DensityResult vapour = density(isotherm, r.pDew, Phase::Vapour, options.density);
+    const double RT = fluid.gasConstant * T;
+    const DensityStart liquidStart{(*fluid.liquidDensity)(T), 0, kInfinity};
+    const DensityStart vapourStart{vapourGuess(r.pDew, RT, r.pDew, (*fluid.vapourDensity)(T)), 0, kInfinity};
+    const DensityResult liquid = solveDensity(isotherm, r.pBubble, Phase::Liquid, liquidStart, options.density);
+    const DensityResult vapour = solveDensity(isotherm, r.pDew, Phase::Vapour, vapourStart, options.density);
     r.iterations = liquid.iterations + vapour.iterations;
     if (!liquid.success || !vapour.success) {
         r.message = liquid.success ? vapour.message : liquid.message;

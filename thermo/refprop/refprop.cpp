@@ -57,7 +57,12 @@ void setError(int* ierr, int code, char* herr, long lherr, const char* routine, 
     char message[256];
     std::snprintf(message, sizeof message, "[%s error %d] %.*s", routine, code,
                   static_cast<int>(text.size()), text.data());
-    writeText(herr, lherr, code ? message : "");
+    writeText(herr, lherr, message);
+}
+
+void clearError(int* ierr, char* herr, long lherr) {
+    if (ierr) *ierr = 0;
+    writeText(herr, lherr, "");
 }
 
 bool endsWithNoCase(std::string_view text, std::string_view suffix) {
@@ -137,8 +142,10 @@ RP_EXPORT void SETUPdll(int*, char* hfiles, char*, char*, int* ierr, char* herr,
     guarded(ierr, herr, lherr, "SETUPdll", [&] {
         const std::string_view files = bufferText(hfiles, lhfiles);
         const std::string_view first = files.substr(0, files.find('|'));
-        const int code = selectFluid(first);
-        setError(ierr, code, herr, lherr, "SETUPdll", code ? "unknown fluid file" : "");
+        if (const int code = selectFluid(first))
+            setError(ierr, code, herr, lherr, "SETUPdll", "unknown fluid file");
+        else
+            clearError(ierr, herr, lherr);
     });
 }
 
@@ -162,7 +169,7 @@ RP_EXPORT void SATTdll(double* T, double* z, int* kph, double* P, double* Dl, do
         *P = *kph == 1 ? sat.pBubble : sat.pDew;
         *Dl = sat.rhoL;
         *Dv = sat.rhoV;
-        setError(ierr, 0, herr, lherr, "SATTdll", "");
+        clearError(ierr, herr, lherr);
     });
 }
 
@@ -189,7 +196,7 @@ RP_EXPORT void TPFLSHdll(double* T, double* P, double* z, double* D, double* Dl,
         *cv = defined(f.state.cv);
         *cp = defined(f.state.cp);
         *w = defined(f.state.w);
-        setError(ierr, 0, herr, lherr, "TPFLSHdll", "");
+        clearError(ierr, herr, lherr);
     });
 }
 
