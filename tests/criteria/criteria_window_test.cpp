@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "criteria_lists.h"
+#include "data/units.h"
 #include "fixture_database.h"
 #include "mainwindow.h"
 #include "notice.h"
@@ -181,6 +183,42 @@ private slots:
         QCOMPARE(child<QLabel>(w, "label_grd_unit")->text(), QStringLiteral("  K"));
         QCOMPARE(child<QLabel>(w, "label_lengliang")->text(), QStringLiteral("W"));
         QCOMPARE(recomputations.count(), 0);
+    }
+
+    void unitSwitchConvertsTheSearchResults()
+    {
+        MainWindow* w = window();
+        clickModelGroup(w, false);
+        child<QPushButton>(w, "pushButton_xuanxingstart")->click();
+        auto* results = child<QTableWidget>(w, "tableWidget_liebiao");
+        auto* grid = child<QTableWidget>(w, "tableWidget_xingnengbiao");
+        QVERIFY(results->item(1, 0) && !results->item(1, 0)->text().isEmpty());
+        const auto number = [](const QTableWidget* table, int row, int column) {
+            return table->item(row, column)->text().toDouble();
+        };
+        const double capacity = number(results, 0, 2);
+        const QString power = results->item(0, 3)->text();
+        const double cop = number(results, 0, 4);
+        const double massFlow = number(results, 0, 9);
+        const double heading = number(grid, 1, 1);
+
+        child<QAction>(w, "action_english")->trigger();
+        const double ipCapacity = units::roundToMultiple(capacity * 3.412, 100);
+        QCOMPARE(number(results, 0, 2), ipCapacity);
+        QCOMPARE(child<QLineEdit>(w, "lineEdit_currentlengliang")->text(), QString::number(ipCapacity));
+        QCOMPARE(results->item(0, 3)->text(), power);  // power stays in W
+        QCOMPARE(results->item(0, 4)->text(), QString::number(cop * 3.412, 'f', 2));
+        QCOMPARE(results->item(0, 5)->text(), QStringLiteral("3000"));
+        QCOMPARE(results->item(0, 8)->text(), QStringLiteral("1.53"));
+        QCOMPARE(results->item(0, 9)->text(), QString::number(massFlow * 2.20462, 'f', 0));
+        QCOMPARE(number(grid, 1, 1), units::roundHalfUp(heading * 1.8 + 32));
+        QCOMPARE(results->horizontalHeaderItem(9)->text(), QStringLiteral("质量流量(lb/h)"));
+
+        child<QAction>(w, "action_english")->trigger();
+        QCOMPARE(results->item(0, 5)->text(), QStringLiteral("50"));
+        QCOMPARE(number(results, 0, 2), units::roundToMultiple(ipCapacity / 3.412, 100));
+        QCOMPARE(number(grid, 1, 1), units::roundHalfUp(heading));
+        QCOMPARE(results->horizontalHeaderItem(9)->text(), QStringLiteral("质量流量(kg/h)"));
     }
 
     void presetRecomputesOnlyWhenTheConditionsChange_data()
