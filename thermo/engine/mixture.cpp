@@ -1,18 +1,18 @@
 #include "thermo/engine/mixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace thermo::engine {
 
 namespace {
 
-// Scaled derivatives of a departure function at (tau, delta).
-HelmholtzDerivatives evaluate(const DepartureFunction& f, double tau, double delta) {
-    const DeltaPowers powers(delta, DeltaPowers::kMaxD, DeltaPowers::kMaxL);
-    const double lnTau = std::log(tau);
+// Scaled derivatives of a departure function from its terms' tau factors.
+HelmholtzDerivatives departureSum(const DepartureFunction& f, const Factor* tauFactors,
+                                  const DeltaPowers& powers) {
     HelmholtzDerivatives sum;
     for (const PowerTerm& term : f.terms) {
-        const Factor t = term.tauFactor(tau, lnTau);
+        const Factor& t = *tauFactors++;
         const Factor d = term.deltaFactor(powers);
         sum.a += t.g * d.g;
         sum.d += t.g * d.g1;
@@ -79,6 +79,12 @@ Mixture::Mixture(const BlendData& blend) : blend_(&blend), count_(blend.count) {
             if (!data) continue;
             p.F = data->F;
             p.departure = data->departure;
+            if (p.departure) {
+                for (const PowerTerm& term : p.departure->terms) {
+                    maxD_ = std::max(maxD_, term.d);
+                    maxL_ = std::max(maxL_, term.l);
+                }
+            }
             if (data->form == ReducingForm::Lemmon) {
                 p.gammaT = (Tc_[i] + Tc_[j] + data->xi) / (2 * p.Tc);
                 p.gammaV = (vc_[i] + vc_[j] + data->zeta) / (2 * p.vc);
@@ -139,9 +145,28 @@ ReducingValue Mixture::reducingVolume(const Composition& x) const {
 }
 
 MixtureResidual Mixture::residual(double tau, double delta, const Composition& x) const {
+    HelmholtzDerivatives pure[kMaxComponents];
+    for (int i = 0; i < count_; ++i) pure[i] = models_[i].alphar(tau, delta);
+    const DeltaPowers powers(delta, maxD_, maxL_);
+    const double lnTau = std::log(tau);
+    PairDerivatives pairs{};
+    for (int i = 0; i < count_; ++i) {
+        for (int j = i + 1; j < count_; ++j) {
+            if (!hasDeparture(i, j)) continue;
+            const DepartureFunction& f = *pairs_[i][j].departure;
+            Factor tauFactors[DepartureFunction::kMaxTerms];
+            for (int k = 0; k < f.terms.count; ++k) tauFactors[k] = f.terms.terms[k].tauFactor(tau, lnTau);
+            pairs[i][j] = departureSum(f, tauFactors, powers);
+        }
+    }
+    return mix(pure, pairs, x);
+}
+
+MixtureResidual Mixture::mix(const HelmholtzDerivatives* pure, const PairDerivatives& pairs,
+                             const Composition& x) const {
     MixtureResidual r;
     for (int i = 0; i < count_; ++i) {
-        const HelmholtzDerivatives a = models_[i].alphar(tau, delta);
+        const HelmholtzDerivatives& a = pure[i];
         addScaled(r.total, x[i], a);
         r.x[i] += a.a;
         r.xDelta[i] += a.d;
@@ -149,28 +174,24 @@ MixtureResidual Mixture::residual(double tau, double delta, const Composition& x
     }
     for (int i = 0; i < count_; ++i) {
         for (int j = i + 1; j < count_; ++j) {
-            const Pair& p = pairs_[i][j];
-            if (p.F == 0 || !p.departure) continue;
-            const HelmholtzDerivatives a = evaluate(*p.departure, tau, delta);
-            addScaled(r.total, x[i] * x[j] * p.F, a);
-            r.x[i] += x[j] * p.F * a.a;
-            r.x[j] += x[i] * p.F * a.a;
-            r.xDelta[i] += x[j] * p.F * a.d;
-            r.xDelta[j] += x[i] * p.F * a.d;
-            r.xTau[i] += x[j] * p.F * a.t;
-            r.xTau[j] += x[i] * p.F * a.t;
-            r.xx[i][j] = r.xx[j][i] = p.F * a.a;
+            if (!hasDeparture(i, j)) continue;
+            const double F = pairs_[i][j].F;
+            const HelmholtzDerivatives& a = pairs[i][j];
+            addScaled(r.total, x[i] * x[j] * F, a);
+            r.x[i] += x[j] * F * a.a;
+            r.x[j] += x[i] * F * a.a;
+            r.xDelta[i] += x[j] * F * a.d;
+            r.xDelta[j] += x[i] * F * a.d;
+            r.xTau[i] += x[j] * F * a.t;
+            r.xTau[j] += x[i] * F * a.t;
+            r.xx[i][j] = r.xx[j][i] = F * a.a;
         }
     }
     return r;
 }
 
 Mixture::PressureSlope Mixture::pressure(double T, double rho, const Composition& x) const {
-    const double tau = reducingTemperature(x).value / T;
-    const double delta = rho * reducingVolume(x).value;
-    const HelmholtzDerivatives a = residual(tau, delta, x).total;
-    const double RT = kGasConstant * T;
-    return {rho * RT * (1 + a.d), RT * (1 + 2 * a.d + a.dd)};
+    return MixtureIsotherm(*this, T, x).pressure(rho);
 }
 
 // The residual Helmholtz energy density Phi(c) = rho alphar of the
@@ -267,6 +288,42 @@ State Mixture::state(double T, double rho, const Composition& x) const {
     s.cp = s.cv + R * num * num / stiffness;
     s.w = std::sqrt(RT / (molarMass(x) * 1e-3) * (stiffness + num * num * R / s.cv));
     return s;
+}
+
+MixtureIsotherm::MixtureIsotherm(const Mixture& mixture, double T, const Composition& x)
+    : mixture_(&mixture), x_(x), vr_(mixture.reducingVolume(x).value), RT_(Mixture::kGasConstant * T) {
+    const double tau = mixture.reducingTemperature(x).value / T, lnTau = std::log(tau);
+    components_.reserve(mixture.models_.size());
+    for (const Model& model : mixture.models_) components_.push_back(model.isotherm(model.reducingTemperature() / tau));
+    int k = 0;
+    for (int i = 0; i < mixture.count_; ++i)
+        for (int j = i + 1; j < mixture.count_; ++j)
+            if (mixture.hasDeparture(i, j))
+                for (const PowerTerm& term : mixture.pairs_[i][j].departure->terms)
+                    departureTau_[k++] = term.tauFactor(tau, lnTau);
+}
+
+HelmholtzDerivatives MixtureIsotherm::alphar(double rho) const {
+    const Mixture& m = *mixture_;
+    const double delta = rho * vr_;
+    HelmholtzDerivatives pure[kMaxComponents];
+    for (int i = 0; i < m.count_; ++i) pure[i] = components_[i].alphar(delta);
+    const DeltaPowers powers(delta, m.maxD_, m.maxL_);
+    Mixture::PairDerivatives pairs{};
+    const Factor* tauFactors = departureTau_;
+    for (int i = 0; i < m.count_; ++i) {
+        for (int j = i + 1; j < m.count_; ++j) {
+            if (!m.hasDeparture(i, j)) continue;
+            pairs[i][j] = departureSum(*m.pairs_[i][j].departure, tauFactors, powers);
+            tauFactors += m.pairs_[i][j].departure->terms.count;
+        }
+    }
+    return m.mix(pure, pairs, x_).total;
+}
+
+Mixture::PressureSlope MixtureIsotherm::pressure(double rho) const {
+    const HelmholtzDerivatives a = alphar(rho);
+    return {rho * RT_ * (1 + a.d), RT_ * (1 + 2 * a.d + a.dd)};
 }
 
 }  // namespace thermo::engine

@@ -95,19 +95,47 @@ public:
     State state(double T, double rho, const Composition& x) const;
 
 private:
+    friend class MixtureIsotherm;
     struct Pair {
         double betaT, gammaT, betaV, gammaV;
         double Tc, vc;  // Tc_ij, vc_ij
         double F;
         const DepartureFunction* departure;
     };
+    using PairDerivatives = std::array<std::array<HelmholtzDerivatives, kMaxComponents>, kMaxComponents>;
+
     ReducingValue reducingFunction(const Composition& x, bool temperature) const;
+    bool hasDeparture(int i, int j) const { return pairs_[i][j].F != 0 && pairs_[i][j].departure; }
+    // The mixture's residual part from its components' (pure) and its pairs'
+    // departure functions' derivatives (pairs, i < j).
+    MixtureResidual mix(const HelmholtzDerivatives* pure, const PairDerivatives& pairs,
+                        const Composition& x) const;
 
     const BlendData* blend_;
     int count_;
     std::vector<Model> models_;
     Composition Tc_{}, vc_{};
     Pair pairs_[kMaxComponents][kMaxComponents];  // i < j used
+    int maxD_ = 0, maxL_ = 0;                     // of the departure functions
+};
+
+// A mixture at fixed temperature and composition, the temperature factors of
+// every term computed once: for iterations on density.
+class MixtureIsotherm {
+public:
+    MixtureIsotherm(const Mixture& mixture, double T, const Composition& x);
+
+    HelmholtzDerivatives alphar(double rho) const;
+    Mixture::PressureSlope pressure(double rho) const;
+
+private:
+    static constexpr int kMaxDepartureTerms = 80;
+
+    const Mixture* mixture_;
+    Composition x_;
+    double vr_, RT_;
+    std::vector<Isotherm> components_;
+    Factor departureTau_[kMaxDepartureTerms];  // the pairs' terms in order
 };
 
 }  // namespace thermo::engine

@@ -54,6 +54,7 @@ constexpr PowerTerm kR125R1234yfTerms[] = {{-0.032013, 0.00803, 1, 1}};
 
 template <size_t N>
 constexpr DepartureFunction departure(const char* name, const PowerTerm (&terms)[N]) {
+    static_assert(N <= DepartureFunction::kMaxTerms);
     return {name, {terms, static_cast<int>(N)}};
 }
 

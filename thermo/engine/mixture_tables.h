@@ -12,6 +12,7 @@ namespace thermo::engine {
 // A departure function alpha_ij(tau, delta) = sum n delta^d tau^t exp(-delta^l),
 // the exponential only for l > 0.
 struct DepartureFunction {
+    static constexpr int kMaxTerms = 8;
     const char* name;
     TermList<PowerTerm> terms;
 };

@@ -121,9 +121,10 @@ DensityResult mixtureDensity(const Mixture& mixture, double T, double p, const C
     const double RT = Mixture::kGasConstant * T;
     double rho = guess > 0 ? guess : (phase == Phase::Vapour ? p / RT : 3 / mixture.reducingVolume(x).value);
     double lo = 0, hi = kInfinity;
+    const MixtureIsotherm isotherm(mixture, T, x);
     DensityResult r;
     for (int it = 1; it <= 100; ++it) {
-        const Mixture::PressureSlope ps = mixture.pressure(T, rho, x);
+        const Mixture::PressureSlope ps = isotherm.pressure(rho);
         const double residual = ps.p - p;
         const bool stable = ps.dpdrho > 0;
         const double step = stable ? -residual / ps.dpdrho : kNaN;
