@@ -296,6 +296,32 @@ private slots:
         QCOMPARE(comboTexts(w, "comboBox_zhilengji").first(), QStringLiteral("All"));
     }
 
+    void capacityChoiceRelabelsTablesForHeatProducingApplications()
+    {
+        MainWindow* w = window();
+        clickModelGroup(w, false);
+        child<QComboBox>(w, "comboBox_yingyonglingyu")->setCurrentIndex(7);  // drying
+        auto* technical = child<QTableWidget>(w, "tableWidget_jishucanshu");
+        auto* results = child<QTableWidget>(w, "tableWidget_liebiao");
+        const struct {
+            const char* button;
+            const char* capacityRow;
+            const char* coefficientRow;
+            const char* listHeader;
+        } cases[] = {
+            {"radioButton_zhilengliang", "Cooling Capacity(W)", "Refrigeration Coefficient", "冷量(W)"},
+            {"radioButton_zhireliang", "Heating Capacity(W)", "Heating Coefficient", "制热量(W)"},
+        };
+        for (const auto& c : cases) {
+            child<QRadioButton>(w, c.button)->click();
+            QCOMPARE(technical->item(1, 0)->text(), QString::fromUtf8(c.capacityRow));
+            QCOMPARE(technical->item(5, 0)->text(), QString::fromUtf8(c.coefficientRow));
+            QCOMPARE(results->horizontalHeaderItem(2)->text(), QString::fromUtf8(c.listHeader));
+        }
+        child<QComboBox>(w, "comboBox_yingyonglingyu")->setCurrentIndex(1);  // heating is not offered
+        QCOMPARE(results->horizontalHeaderItem(2)->text(), QStringLiteral("冷量(W)"));
+    }
+
     void chilledStorageGreysTheOtherPresets()
     {
         MainWindow* w = window();
