@@ -194,9 +194,41 @@ Mixture::PressureSlope Mixture::pressure(double T, double rho, const Composition
     return MixtureIsotherm(*this, T, x).pressure(rho);
 }
 
+namespace {
+
+// Derivatives of G(rho, x) = alphar(rho vr(x), Tr(x) / T, x) in the mole
+// fractions taken as independent: G_k, rho G_k,rho and G_kl.
+struct CompositionDerivatives {
+    Composition G{}, Grho{};
+    CompositionMatrix Gxx{};
+};
+
+CompositionDerivatives compositionDerivatives(const MixtureResidual& r, const ReducingValue& Tr,
+                                              const ReducingValue& vr, int n) {
+    const HelmholtzDerivatives& a = r.total;
+    Composition u{}, w{};  // vr_k / vr, Tr_k / Tr
+    CompositionDerivatives c;
+    for (int k = 0; k < n; ++k) {
+        u[k] = vr.d[k] / vr.value;
+        w[k] = Tr.d[k] / Tr.value;
+        c.G[k] = a.d * u[k] + a.t * w[k] + r.x[k];
+        c.Grho[k] = (a.d + a.dd) * u[k] + a.dt * w[k] + r.xDelta[k];
+    }
+    for (int k = 0; k < n; ++k) {
+        for (int l = 0; l < n; ++l) {
+            const double dTau = a.dt * u[l] + (a.t + a.tt) * w[l] + r.xTau[l];  // d(tau a_t)/dx_l
+            c.Gxx[k][l] = c.Grho[l] * u[k] + a.d * (vr.dd[k][l] / vr.value - u[k] * u[l]) + dTau * w[k] +
+                          a.t * (Tr.dd[k][l] / Tr.value - w[k] * w[l]) + r.xDelta[k] * u[l] +
+                          r.xTau[k] * w[l] + r.xx[k][l];
+        }
+    }
+    return c;
+}
+
+}  // namespace
+
 // The residual Helmholtz energy density Phi(c) = rho alphar of the
-// concentrations c_k = rho x_k is differentiated through G(rho, x) =
-// alphar(rho vr(x), Tr(x) / T, x), the mole fractions taken as independent:
+// concentrations c_k = rho x_k is differentiated through G(rho, x):
 //   mu_j = dPhi/dc_j = G + rho G_rho + G_j - sum_k x_k G_k,
 //   rho d2Phi/dc_j dc_l = 2 rho G_rho + rho^2 G_rhorho - 2 S_rho + SS
 //                         + (rho G_rho,l - S_l) + (rho G_rho,j - S_j) + G_jl,
@@ -206,30 +238,14 @@ PhaseChemistry Mixture::chemistry(double T, double rho, const Composition& x) co
     const ReducingValue Tr = reducingTemperature(x), vr = reducingVolume(x);
     const MixtureResidual r = residual(Tr.value / T, rho * vr.value, x);
     const HelmholtzDerivatives& a = r.total;
+    const CompositionDerivatives g = compositionDerivatives(r, Tr, vr, n);
 
-    Composition u{}, w{}, G{}, Gr{};  // u = vr_k / vr, w = Tr_k / Tr, G_k, rho G_k,rho
-    for (int k = 0; k < n; ++k) {
-        u[k] = vr.d[k] / vr.value;
-        w[k] = Tr.d[k] / Tr.value;
-        G[k] = a.d * u[k] + a.t * w[k] + r.x[k];
-        Gr[k] = (a.d + a.dd) * u[k] + a.dt * w[k] + r.xDelta[k];
-    }
-    CompositionMatrix Gxx{};
-    for (int k = 0; k < n; ++k) {
-        for (int l = 0; l < n; ++l) {
-            const double dDelta = (a.d + a.dd) * u[l] + a.dt * w[l] + r.xDelta[l];  // d(delta a_d)/dx_l
-            const double dTau = a.dt * u[l] + (a.t + a.tt) * w[l] + r.xTau[l];     // d(tau a_t)/dx_l
-            Gxx[k][l] = dDelta * u[k] + a.d * (vr.dd[k][l] / vr.value - u[k] * u[l]) + dTau * w[k] +
-                        a.t * (Tr.dd[k][l] / Tr.value - w[k] * w[l]) + r.xDelta[k] * u[l] +
-                        r.xTau[k] * w[l] + r.xx[k][l];
-        }
-    }
     double sumG = 0, Srho = 0, SS = 0;
     Composition S{};
     for (int k = 0; k < n; ++k) {
-        sumG += x[k] * G[k];
-        Srho += x[k] * Gr[k];
-        for (int l = 0; l < n; ++l) S[l] += x[k] * Gxx[k][l];
+        sumG += x[k] * g.G[k];
+        Srho += x[k] * g.Grho[k];
+        for (int l = 0; l < n; ++l) S[l] += x[k] * g.Gxx[k][l];
     }
     for (int l = 0; l < n; ++l) SS += x[l] * S[l];
 
@@ -240,17 +256,14 @@ PhaseChemistry Mixture::chemistry(double T, double rho, const Composition& x) co
     c.p = rho * c.RT * (1 + a.d);
     const double common = 2 * a.d + a.dd - 2 * Srho + SS;
     for (int j = 0; j < n; ++j) {
-        c.mu[j] = a.a + a.d + G[j] - sumG;
+        c.mu[j] = a.a + a.d + g.G[j] - sumG;
         for (int l = 0; l < n; ++l) {
-            const double rhoH = common + (Gr[l] - S[l]) + (Gr[j] - S[j]) + Gxx[j][l];
+            const double rhoH = common + (g.Grho[l] - S[l]) + (g.Grho[j] - S[j]) + g.Gxx[j][l];
             c.K[j][l] = rhoH + (j == l ? 1 / x[j] : 0);
+            c.P[l] += x[j] * rhoH;
         }
     }
-    for (int k = 0; k < n; ++k) {
-        double P = 1;
-        for (int m = 0; m < n; ++m) P += x[m] * (c.K[m][k] - (m == k ? 1 / x[m] : 0));
-        c.P[k] = P;
-    }
+    for (int k = 0; k < n; ++k) c.P[k] += 1;
     return c;
 }
 
