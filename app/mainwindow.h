@@ -21,6 +21,7 @@
 #include <QVariantList>
 #include <array>
 
+#include "data/correction_memo.h"
 #include "thermo/correction.h"
 
 namespace Ui {
@@ -238,6 +239,7 @@ private:
     QString m_envelopeKey;
     QString m_drawingKey;
     thermo::CoefficientSets m_coefficients;
+    data::CorrectionMemo m_correctionMemo;  // outcomes of the correction by input
 
     // Grid temperatures of the performance table, °C (or °F after an IP header write).
     std::array<double, 8> m_gridEvaporating{};

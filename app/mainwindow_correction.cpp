@@ -43,5 +43,5 @@ void MainWindow::canshuxiuzheng(const QString& refrigerant)
     input.refrigerant = refrigerant.toStdString();
     input.libraryDirectory = propertyLibraryDirectory();
     input.log = toDebugLog;
-    thermo::storeConditionResults(thermo::correctToConditions(input));
+    thermo::storeConditionResults(m_correctionMemo.evaluate(input));
 }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QSignalBlocker>
 #include <QSqlQuery>
@@ -52,14 +53,38 @@ private:
     std::vector<std::pair<QWidget*, bool>> m_states;
 };
 
+// Lets pending events run during a long fill: at its first step, then often
+// enough for the window to repaint and its timers to fire, seldom enough to
+// cost little. What the user does meanwhile waits for the end of the fill.
+class EventPump
+{
+public:
+    // True when events ran.
+    bool pump()
+    {
+        if (m_sinceLast.isValid() && m_sinceLast.elapsed() < kIntervalMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_sinceLast.start();
+        return true;
+    }
+
+private:
+    static constexpr qint64 kIntervalMs = 20;
+    QElapsedTimer m_sinceLast;
+};
+
 QList<PerformanceRecord> readRecords(const data::DatabaseSession& session, const data::Statement& statement,
                                      bool* ran)
 {
     QList<PerformanceRecord> records;
     QSqlQuery query;
     *ran = session.run(query, statement);
-    while (*ran && query.next())
+    EventPump events;
+    while (*ran && query.next()) {
         records << PerformanceRecord::fromQuery(query);
+        events.pump();
+    }
     return records;
 }
 
@@ -351,6 +376,7 @@ void MainWindow::fillResultList(const QList<PerformanceRecord>& records, const d
         list->setRowCount(records.size());
     m_resultCount = records.size();
     const std::unique_ptr<QProgressDialog> progress = fillProgress(this, m_resultCount);
+    EventPump events;
     for (int i = 0; i < records.size(); ++i) {
         const PerformanceRecord& record = records[i];
         loadModelState(record);
@@ -365,10 +391,9 @@ void MainWindow::fillResultList(const QList<PerformanceRecord>& records, const d
             m_variableSpeed = data::isVariableSpeedRange(record.text(data::col::SpeedRange));
             ui->spinBox_zhuansu->setEnabled(m_variableSpeed);
         }
-        if (progress)
+        const bool eventsRan = events.pump();
+        if (progress && (eventsRan || i + 1 == records.size()))
             progress->setValue(i + 1);
-        // Repaint and run timers; what the user does waits for the end of the fill.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_resultCount = i + 1;
     }
 }

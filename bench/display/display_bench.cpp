@@ -94,17 +94,23 @@ private:
     qint64 m_longest = 0;
 };
 
+// Each search starts in a new window, so no outcome of an earlier search is
+// remembered.
 void searchAll(benchmark::State& state)
 {
-    MainWindow w;
-    chooseCriteriaSearch(w);
-    auto* start = child<QPushButton>(&w, "pushButton_xuanxingstart");
     qint64 longestGap = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<MainWindow>();
+        chooseCriteriaSearch(*w);
         EventGapProbe probe;
         probe.start();
-        start->click();
+        state.ResumeTiming();
+        child<QPushButton>(w.get(), "pushButton_xuanxingstart")->click();
+        state.PauseTiming();
         longestGap = std::max(longestGap, probe.stop());
+        w.reset();
+        state.ResumeTiming();
     }
     state.counters["longest_event_gap_ms"] = double(longestGap);
 }

@@ -61,17 +61,24 @@ private slots:
         chooseCriteriaSearch(w);
         auto* list = child<QTableWidget>(&w, "tableWidget_liebiao");
 
+        // Looks at the window whenever the fill lets events run.
         bool progressShown = false;
         QStringList enabledDuringFill;
-        QTimer::singleShot(0, [&] {
+        QTimer probe;
+        probe.setInterval(0);
+        connect(&probe, &QTimer::timeout, [&] {
             const auto* progress = w.findChild<QProgressDialog*>();
-            progressShown = progress && progress->isVisible() && progress->windowTitle() == QStringLiteral("数据库匹配")
+            if (!progress || progressShown)
+                return;
+            progressShown = progress->isVisible() && progress->windowTitle() == QStringLiteral("数据库匹配")
                          && progress->labelText() == QStringLiteral("数据处理中...");
             for (const char* name : kFillInputs)
                 if (child<QWidget>(&w, name)->isEnabled())
                     enabledDuringFill << QString::fromLatin1(name);
         });
+        probe.start();
         child<QPushButton>(&w, "pushButton_xuanxingstart")->click();
+        probe.stop();
 
         QCOMPARE(w.searchStatement(), QStringLiteral("select * from Performance WHERE FACTOR ='0'"));
         QVERIFY(w.searchValues().isEmpty());

@@ -1,0 +1,46 @@
+#include "data/correction_memo.h"
+
+namespace data {
+
+namespace {
+
+void appendNumber(std::string& key, double value)
+{
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void appendText(std::string& key, const std::string& text)
+{
+    appendNumber(key, double(text.size()));
+    key += text;
+}
+
+// Everything an evaluation reads, except where its log lines go.
+std::string keyOf(const thermo::CorrectionInput& in)
+{
+    std::string key;
+    for (double v : {in.conditions.te, in.conditions.tc, in.conditions.sh, in.conditions.sc,
+                     double(in.conditionClass)})
+        appendNumber(key, v);
+    for (const thermo::RatingPolynomial* p : {&in.coefficients.capacity, &in.coefficients.power,
+                                              &in.coefficients.current})
+        for (double c : p->c)
+            appendNumber(key, c);
+    for (const std::string* text : {&in.applicationField, &in.refrigerant, &in.libraryDirectory, &in.libraryName})
+        appendText(key, *text);
+    return key;
+}
+
+}  // namespace
+
+const thermo::CorrectionResult& CorrectionMemo::evaluate(const thermo::CorrectionInput& input)
+{
+    std::string key = keyOf(input);
+    if (const auto found = m_results.find(key); found != m_results.end())
+        return found->second;
+    if (m_results.size() >= kCapacity)
+        m_results.clear();
+    return m_results.emplace(std::move(key), thermo::correctToConditions(input)).first->second;
+}
+
+}  // namespace data

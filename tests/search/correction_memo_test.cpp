@@ -1,0 +1,62 @@
+// The memo of correction outcomes: a repeated input is answered without a
+// new evaluation, any changed input is evaluated afresh.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "data/correction_memo.h"
+
+namespace {
+
+struct Evaluations {
+    int count = 0;
+    thermo::CorrectionInput input()
+    {
+        thermo::CorrectionInput in;
+        in.coefficients.power.c = {600, -5, 28};
+        in.coefficients.current.c = {3, 0, 0.1};
+        in.refrigerant = "R22";
+        in.applicationField = "商用空调";
+        in.libraryDirectory = "/nonexistent";
+        // Each evaluation writes its log lines; a remembered outcome writes none.
+        in.log = [this](const std::string& line) { count += line == "canshuxiuzheng"; };
+        return in;
+    }
+};
+
+}  // namespace
+
+TEST(CorrectionMemo, RepeatsNoEvaluation)
+{
+    Evaluations evaluations;
+    data::CorrectionMemo memo;
+    const thermo::CorrectionResult first = memo.evaluate(evaluations.input());
+    const thermo::CorrectionResult second = memo.evaluate(evaluations.input());
+    EXPECT_EQ(evaluations.count, 1);
+    EXPECT_EQ(second.power, first.power);
+    EXPECT_EQ(second.powerRenewed, first.powerRenewed);
+    EXPECT_EQ(second.capacityRenewed, first.capacityRenewed);
+}
+
+TEST(CorrectionMemo, EvaluatesEveryChangedInput)
+{
+    const std::function<void(thermo::CorrectionInput&)> changes[] = {
+        [](auto& in) { in.conditions.te += 0.01; },
+        [](auto& in) { in.conditions.sc += 0.01; },
+        [](auto& in) { in.conditionClass = 1; },
+        [](auto& in) { in.coefficients.current.c[9] = 1e-9; },
+        [](auto& in) { in.refrigerant = "R22 "; },
+        [](auto& in) { in.applicationField = "热泵应用"; },
+    };
+    Evaluations evaluations;
+    data::CorrectionMemo memo;
+    memo.evaluate(evaluations.input());
+    for (const auto& change : changes) {
+        thermo::CorrectionInput in = evaluations.input();
+        change(in);
+        memo.evaluate(in);
+    }
+    EXPECT_EQ(evaluations.count, 1 + int(std::size(changes)));
+    EXPECT_EQ(memo.size(), 1 + std::size(changes));
+}
