@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -65,6 +67,22 @@ void DisplayRefresh(benchmark::State& state)
         w.refreshSelectedModel();
 }
 BENCHMARK(DisplayRefresh)->Unit(benchmark::kMillisecond);
+
+// A refresh after the superheat changed: every grid point is evaluated anew.
+void DisplayRefreshNewConditions(benchmark::State& state)
+{
+    const SampleCatalogue catalogue;
+    MainWindow w;
+    auto* superheat = child<QDoubleSpinBox>(&w, "doubleSpinBox_guoredu");
+    for (auto _ : state) {
+        {
+            const QSignalBlocker blocker(superheat);
+            superheat->setValue(superheat->value() + 0.01);
+        }
+        w.refreshSelectedModel();
+    }
+}
+BENCHMARK(DisplayRefreshNewConditions)->Unit(benchmark::kMillisecond);
 
 // The longest time the event loop waited during one search.
 class EventGapProbe

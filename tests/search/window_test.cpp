@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -182,6 +184,31 @@ private slots:
         QCOMPARE(after, before);
         QCOMPARE(w.recomputationCount(), recomputations);
         QVERIFY(!cell(child<QTableWidget>(&w, "tableWidget_xingnengbiao"), 2, 1).isEmpty());
+    }
+
+    void variableSpeedRowSetsTheSpeedRange()
+    {
+        QList<FixtureRecord> records = models(3);  // the third has a fixed speed
+        records[0].byPosition[10] = QStringLiteral("30-120");
+        records[1].byPosition[10] = QStringLiteral("20～90");
+        records[1].byPosition[3] = 60;
+        FixtureDatabase db(records);
+        MainWindow w;
+        chooseCriteriaSearch(w);
+        child<QPushButton>(&w, "pushButton_xuanxingstart")->click();
+        auto* speed = child<QSpinBox>(&w, "spinBox_zhuansu");
+        QVERIFY(speed->isEnabled());
+        QCOMPARE(std::make_pair(speed->minimum(), speed->maximum()), std::make_pair(30, 120));
+        QCOMPARE(speed->value(), 50);
+        QCOMPARE(child<QLabel>(&w, "label_zhuansu")->text(), QStringLiteral("变频转速(r/s)           30-120"));
+
+        child<QPushButton>(&w, "pushButton_next")->click();
+        QCOMPARE(std::make_pair(speed->minimum(), speed->maximum()), std::make_pair(20, 90));
+        QCOMPARE(speed->value(), 60);
+
+        child<QPushButton>(&w, "pushButton_next")->click();
+        QVERIFY(!speed->isEnabled());
+        QCOMPARE(child<QLabel>(&w, "label_zhuansu")->text(), QStringLiteral("变频转速(r/s)"));
     }
 
     void envelopeGridInBothUnitSystems()
