@@ -241,7 +241,7 @@ private:
     thermo::CoefficientSets m_coefficients;
     data::CorrectionMemo m_correctionMemo;  // outcomes of the correction by input
 
-    // Grid temperatures of the performance table, °C (or °F after an IP header write).
+    // Grid temperatures of the performance table, °C.
     std::array<double, 8> m_gridEvaporating{};
     std::array<double, 7> m_gridCondensing{};
 

@@ -221,10 +221,7 @@ void MainWindow::applyEnvelopeGrid()
 
 void MainWindow::writeGridHeaders()
 {
-    data::GridTemperatures temperatures{m_gridEvaporating, m_gridCondensing};
-    const data::GridHeaderTexts texts = data::gridHeaderTexts(temperatures, m_unitSystem);
-    m_gridEvaporating = temperatures.evaporating;
-    m_gridCondensing = temperatures.condensing;
+    const data::GridHeaderTexts texts = data::gridHeaderTexts({m_gridEvaporating, m_gridCondensing}, m_unitSystem);
     QTableWidget* grid = ui->tableWidget_xingnengbiao;
     for (int i = 0; i < texts.evaporating.size(); ++i)
         setCell(grid, 1, i + 1, texts.evaporating[i]);

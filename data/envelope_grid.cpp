@@ -18,20 +18,19 @@ AppliedGrid applyGridEntries(const product::GridTable& table, const QString& env
 namespace {
 
 template <std::size_t N>
-QStringList headerTexts(std::array<double, N>& temperatures, int unitSystem)
+QStringList headerTexts(const std::array<double, N>& temperatures, int unitSystem)
 {
     QStringList texts;
-    for (double& t : temperatures) {
-        if (unitSystem == units::IP)
-            t = units::ipFromSi(units::Quantity::Temperature, t);
-        texts << QString::number(t, 'f', 1);
+    for (double t : temperatures) {
+        const double shown = unitSystem == units::IP ? units::ipFromSi(units::Quantity::Temperature, t) : t;
+        texts << QString::number(shown, 'f', 1);
     }
     return texts;
 }
 
 }  // namespace
 
-GridHeaderTexts gridHeaderTexts(GridTemperatures& temperatures, int unitSystem)
+GridHeaderTexts gridHeaderTexts(const GridTemperatures& temperatures, int unitSystem)
 {
     return {headerTexts(temperatures.evaporating, unitSystem), headerTexts(temperatures.condensing, unitSystem)};
 }

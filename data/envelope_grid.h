@@ -28,12 +28,12 @@ struct AppliedGrid {
 AppliedGrid applyGridEntries(const product::GridTable& table, const QString& envelopeKey,
                              const GridTemperatures& previous);
 
-// The header texts (one decimal) of the grid in the unit system; in IP the
-// temperatures are first converted in place to °F.
+// The header texts (one decimal) of the grid in the unit system. The grid
+// itself stays in °C, so writing the headers again never converts twice.
 struct GridHeaderTexts {
     QStringList evaporating;  // row 1, columns 1–8
     QStringList condensing;   // column 0, rows 2–8
 };
-GridHeaderTexts gridHeaderTexts(GridTemperatures& temperatures, int unitSystem);
+GridHeaderTexts gridHeaderTexts(const GridTemperatures& temperatures, int unitSystem);
 
 }  // namespace data

@@ -25,7 +25,7 @@ GridEntry ksr22()
 
 TEST(EnvelopeGrid, HeadersInSiAndIp)
 {
-    data::GridTemperatures t = data::applyGridEntries({ksr22()}, QStringLiteral("K-S-R22"), {}).temperatures;
+    const data::GridTemperatures t = data::applyGridEntries({ksr22()}, QStringLiteral("K-S-R22"), {}).temperatures;
     const data::GridHeaderTexts si = data::gridHeaderTexts(t, 1);
     EXPECT_EQ(si.evaporating, QStringList({"-25.0", "-15.0", "-10.0", "-5.0", "0.0", "5.0", "12.0", "15.0"}));
     EXPECT_EQ(si.condensing, QStringList({"30.0", "40.0", "45.0", "50.0", "55.0", "60.0", "68.0"}));
@@ -33,7 +33,8 @@ TEST(EnvelopeGrid, HeadersInSiAndIp)
     const data::GridHeaderTexts ip = data::gridHeaderTexts(t, 2);
     EXPECT_EQ(ip.evaporating, QStringList({"-13.0", "5.0", "14.0", "23.0", "32.0", "41.0", "53.6", "59.0"}));
     EXPECT_EQ(ip.condensing, QStringList({"86.0", "104.0", "113.0", "122.0", "131.0", "140.0", "154.4"}));
-    EXPECT_EQ(t.evaporating[0], -13.0);  // the stored grid stays in °F
+    // Writing the IP headers again converts nothing twice.
+    EXPECT_EQ(data::gridHeaderTexts(t, 2).condensing, ip.condensing);
 }
 
 TEST(EnvelopeGrid, EntriesOfTheKeyApply)
