@@ -167,9 +167,12 @@ void MainWindow::on_comboBox_xinghao_currentIndexChanged(int index)
 
 void MainWindow::on_liebiao_cell_clicked(const QModelIndex& index)
 {
-    m_currentRow = index.row();
-    if (m_currentRow >= m_resultCount)
+    if (index.row() >= m_resultCount) {
+        // An empty line is no result: the current line stays selected.
+        ui->tableWidget_liebiao->selectRow(m_currentRow);
         return;
+    }
+    m_currentRow = index.row();
     ui->tableWidget_liebiao->selectRow(m_currentRow);
     if (m_listValid)
         selectCurrentRow();

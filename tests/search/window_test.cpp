@@ -141,6 +141,14 @@ private slots:
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(model->text(), QStringLiteral("KM-000"));
         QCOMPARE(cell(list, 2, 0), QStringLiteral("KM-002"));  // the list is whole after every move
+
+        // A click on an empty line leaves the current line where it was.
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(5, 0)).center());
+        QCOMPARE(list->currentRow(), 0);
+        QCOMPARE(model->text(), QStringLiteral("KM-000"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(model->text(), QStringLiteral("KM-001"));
     }
 
     void typedModelTextsAreOnlyText()
