@@ -219,6 +219,27 @@ private slots:
         QCOMPARE(child<QLabel>(&w, "label_zhuansu")->text(), QStringLiteral("变频转速(r/s)"));
     }
 
+    void conditionChangeRecomputesTheList()
+    {
+        FixtureDatabase db({fixtureRecord(QStringLiteral("KM-000"), QStringLiteral("R22")),
+                            fixtureRecord(QStringLiteral("KM-000"), QStringLiteral("R407C"))});
+        MainWindow w;
+        auto* list = child<QTableWidget>(&w, "tableWidget_liebiao");
+        list->selectRow(1);
+        const QString power = cell(list, 1, 3);
+        const int recomputations = w.recomputationCount();
+
+        child<QDoubleSpinBox>(&w, "doubleSpinBox_lengningwendu")->setValue(40);
+        QCOMPARE(w.recomputationCount(), recomputations + 1);
+        QVERIFY2(cell(list, 1, 3) != power, qPrintable(power));
+        QCOMPARE(list->currentRow(), 1);
+        QCOMPARE(child<QLineEdit>(&w, "lineEdit_currentzhilengji")->text(), QStringLiteral("R407C"));
+
+        child<QDoubleSpinBox>(&w, "doubleSpinBox_zhengfawendu")->setValue(0);
+        QCOMPARE(w.recomputationCount(), recomputations + 2);
+        QCOMPARE(child<QDoubleSpinBox>(&w, "doubleSpinBox_xiqiwendu")->value(), 11.1);  // 0 °C + 11.1 K
+    }
+
     void envelopeGridInBothUnitSystems()
     {
         FixtureDatabase db(models(1));  // envelope key K-S-R22
