@@ -411,27 +411,27 @@ void MainWindow::clearDetailTabs()
     ui->label_biaoti->clear();
 }
 
-void MainWindow::on_comboBox_yasuojileixing_currentIndexChanged()
+void MainWindow::on_comboBox_yasuojileixing_currentIndexChanged(int)
 {
     invalidateResults();
 }
 
-void MainWindow::on_comboBox_xs_currentIndexChanged()
+void MainWindow::on_comboBox_xs_currentIndexChanged(int)
 {
     invalidateResults();
 }
 
-void MainWindow::on_comboBox_dy_currentIndexChanged()
+void MainWindow::on_comboBox_dy_currentIndexChanged(int)
 {
     invalidateResults();
 }
 
-void MainWindow::on_doubleSpinBox_lengliang_valueChanged()
+void MainWindow::on_doubleSpinBox_lengliang_valueChanged(double)
 {
     invalidateResults();
 }
 
-void MainWindow::on_comboBox_yasuojileixing_activated()
+void MainWindow::on_comboBox_yasuojileixing_activated(int)
 {
 }
 

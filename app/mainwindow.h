@@ -58,15 +58,17 @@ public:
     void refreshSelectedModel();
 
 private slots:
-    // Connected by name (see the command table of the window).
-    void on_comboBox_yingyonglingyu_currentIndexChanged();
-    void on_comboBox_zhilengji_currentIndexChanged();
-    void on_comboBox_zs_currentIndexChanged();
-    void on_comboBox_yasuojileixing_currentIndexChanged();
-    void on_comboBox_xs_currentIndexChanged();
-    void on_comboBox_dy_currentIndexChanged();
-    void on_doubleSpinBox_lengliang_valueChanged();
-    void on_comboBox_yasuojileixing_activated();
+    // Connected by name (see the command table of the window). The combo boxes
+    // and the capacity box have two overloads of their change signal; naming
+    // the argument type picks one without ambiguity. The handlers ignore it.
+    void on_comboBox_yingyonglingyu_currentIndexChanged(int);
+    void on_comboBox_zhilengji_currentIndexChanged(int);
+    void on_comboBox_zs_currentIndexChanged(int);
+    void on_comboBox_yasuojileixing_currentIndexChanged(int);
+    void on_comboBox_xs_currentIndexChanged(int);
+    void on_comboBox_dy_currentIndexChanged(int);
+    void on_doubleSpinBox_lengliang_valueChanged(double);
+    void on_comboBox_yasuojileixing_activated(int);
     void on_checkBox_lengliang_clicked();
     void on_comboBox_xinghao_currentIndexChanged(int index);
     void on_pushButton_xuanxingstart_clicked();

@@ -80,7 +80,7 @@ void MainWindow::fillInitialCriteriaLists()
     refillSilently(ui->comboBox_yasuojileixing, criteria::compressorTypes());
 }
 
-void MainWindow::on_comboBox_yingyonglingyu_currentIndexChanged()
+void MainWindow::on_comboBox_yingyonglingyu_currentIndexChanged(int)
 {
     invalidateResults();
     m_currentRow = 0;
@@ -102,7 +102,7 @@ void MainWindow::on_comboBox_yingyonglingyu_currentIndexChanged()
     relabel();
 }
 
-void MainWindow::on_comboBox_zhilengji_currentIndexChanged()
+void MainWindow::on_comboBox_zhilengji_currentIndexChanged(int)
 {
     invalidateResults();
     m_currentRow = 0;
@@ -133,7 +133,7 @@ void MainWindow::on_comboBox_zhilengji_currentIndexChanged()
     refill(ui->comboBox_yasuojileixing, criteria::compressorTypes());
 }
 
-void MainWindow::on_comboBox_zs_currentIndexChanged()
+void MainWindow::on_comboBox_zs_currentIndexChanged(int)
 {
     invalidateResults();
     refill(ui->comboBox_dy, criteria::voltages(speedKind(ui), ui->comboBox_zs->currentText()));
