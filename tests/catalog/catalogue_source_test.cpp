@@ -12,6 +12,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "criteria_lists.h"
+
 using namespace catalog;
 
 namespace {
@@ -78,16 +80,7 @@ TEST(CatalogueSource, Loads)
 
 TEST(CatalogueSource, EveryApplicationFindsEveryOfItsRefrigerants)
 {
-    const QVector<QPair<QString, QStringList>> fields{
-        {"商用空调", {"R22", "R32", "R404A", "R407C", "R410A", "R454B", "R454C", "R134a", "R513A", "R290"}},
-        {"巴士应用", {"R410A", "R407C"}},
-        {"列车应用", {"R407C", "R410A"}},
-        {"冷藏应用", {"R22", "R404A"}},
-        {"冷冻应用", {"R22", "R404A", "R410A", "R448A", "R449A"}},
-        {"热泵应用", {"R22", "R407C", "R410A"}},
-        {"烘干应用", {"R134a"}},
-    };
-    for (const auto& [field, refrigerants] : fields) {
+    for (const auto& [field, refrigerants] : applicationRefrigerants()) {
         for (const QString& refrigerant : refrigerants) {
             EXPECT_GT(count([&](const Listed& l) {
                           return l.series->field == field && hasRefrigerant(*l.series, refrigerant);
@@ -106,14 +99,13 @@ TEST(CatalogueSource, EverySupplyPhaseVoltageAndTypeChoiceFindsModels)
         EXPECT_GT(count([&](const Listed& l) { return l.supply->drive == drive; }), 0);
     for (const QString phases : {"1", "3"})
         EXPECT_GT(count([&](const Listed& l) { return l.supply->phases == phases; }), 0) << qPrintable(phases);
-    for (const QString voltage : {"200", "380", "440", "105~220", "190~380", "200~220", "200~240", "208~230",
-                                  "220~240", "380~415", "440~460"})
+    for (const QString& voltage : fixedSpeedVoltages)
         EXPECT_GT(count([&](const Listed& l) { return fixed(l) && voltageMatches(*l.supply, voltage); }), 0)
             << qPrintable(voltage);
     for (const QString voltage : {"AC 200V", "AC 400V", "DC 200V", "DC 400V"})
         EXPECT_GT(count([&](const Listed& l) { return !fixed(l) && voltageMatches(*l.supply, voltage); }), 0)
             << qPrintable(voltage);
-    for (const QString type : {"普通", "喷液", "补气", "并联", "补气并联", "T3"})
+    for (const QString& type : compressorTypes)
         EXPECT_GT(count([&](const Listed& l) { return l.series->type == type; }), 0) << qPrintable(type);
 }
 

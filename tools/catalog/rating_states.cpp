@@ -1,6 +1,7 @@
 #include "tools/catalog/rating_states.h"
 
 #include "thermo/engine/eos.h"
+#include "thermo/engine/vle.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -12,6 +13,11 @@ namespace {
 namespace engine = thermo::engine;
 
 constexpr double kKelvin = 273.15;
+
+RefrigerantProperties::Phase phase(const engine::State& state)
+{
+    return {state.h, state.s, state.rho, state.cp};
+}
 
 // A pure or pseudo-pure fluid of the engine.
 class EngineFluid : public RefrigerantProperties
@@ -39,8 +45,6 @@ protected:
     }
 
 private:
-    static Phase phase(const engine::State& state) { return {state.h, state.s, state.rho, state.cp}; }
-
     // Above the critical temperature the pressure rises monotonically with
     // density, so bisection finds the one root; used where the engine's
     // density solver gives up on hot discharge gas.
@@ -57,6 +61,52 @@ private:
     engine::Model model_;
 };
 
+// A blend of the engine, at its standard composition.
+class EngineBlend : public RefrigerantProperties
+{
+public:
+    explicit EngineBlend(const engine::BlendData& blend)
+        : mixture_(blend), z_(mixture_.standardComposition())
+    {
+    }
+
+protected:
+    double molarMass() const override { return mixture_.molarMass(z_); }
+    Saturation saturation(double T) const override
+    {
+        const engine::MixtureSaturation sat =
+            engine::saturationPoint(mixture_, T, z_, engine::SaturationKind::Bubble);
+        if (!sat.success)
+            throw std::runtime_error(sat.message);
+        return {sat.p, phase(mixture_.state(T, sat.rhoL, z_))};
+    }
+    Phase state(double T, double p) const override
+    {
+        const engine::MixtureFlash flash = engine::flashTP(mixture_, T, p, z_);
+        if (flash.success)
+            return phase(flash.state);
+        if (superheated(T, p)) {
+            const engine::DensityResult vapour = engine::mixtureDensity(mixture_, T, p, z_, engine::Phase::Vapour);
+            if (vapour.success)
+                return phase(mixture_.state(T, vapour.rho, z_));
+        }
+        throw std::runtime_error(flash.message);
+    }
+
+private:
+    // Below the dew-point pressure, or where no dew point exists (the
+    // critical region and above), the blend is one vapour phase; the flash
+    // is not needed there and the vapour density alone gives the state.
+    bool superheated(double T, double p) const
+    {
+        const engine::MixtureSaturation dew = engine::saturationPoint(mixture_, T, z_, engine::SaturationKind::Dew);
+        return !dew.success || p < dew.p;
+    }
+
+    engine::Mixture mixture_;
+    engine::Composition z_;
+};
+
 }  // namespace
 
 RatingConditions ratingConditions(int conditionClass, const QString& refrigerant, double te, double tc)
@@ -68,26 +118,37 @@ RatingConditions ratingConditions(int conditionClass, const QString& refrigerant
 
 std::unique_ptr<RefrigerantProperties> RefrigerantProperties::create(const QString& refrigerant)
 {
-    const engine::FluidData* fluid = engine::findFluid(refrigerant.toStdString());
-    if (!fluid)
-        return nullptr;
-    auto properties = std::make_unique<EngineFluid>(*fluid);
-    properties->refrigerant_ = refrigerant;
+    std::unique_ptr<RefrigerantProperties> properties;
+    if (const engine::FluidData* fluid = engine::findFluid(refrigerant.toStdString()))
+        properties = std::make_unique<EngineFluid>(*fluid);
+    else if (const engine::BlendData* blend = engine::findBlend(refrigerant.toStdString()))
+        properties = std::make_unique<EngineBlend>(*blend);
+    if (properties)
+        properties->refrigerant_ = refrigerant;
     return properties;
 }
 
-// The temperature at pressure p where the entropy is s: Newton steps on
-// ds/dT = cp/T, kept inside a bracket that bisection narrows.
-double RefrigerantProperties::dischargeTemperature(double p, double s, double guess) const
+// The temperature at pressure p where the entropy is s, for discharge gas
+// hotter than `below`: Newton steps on ds/dT = cp/T, kept inside a bracket
+// that bisection narrows. A state the engine cannot split into its phases
+// lies below the dew point and so below the answer.
+double RefrigerantProperties::dischargeTemperature(double p, double s, double below) const
 {
-    double low = guess, high = guess + 200, T = guess + 30;
+    double low = below, high = below + 200, T = below + 30;
     for (int i = 0; i < 100 && high - low > 1e-7; ++i) {
-        const Phase phase = state(T, p);
+        Phase phase;
+        try {
+            phase = state(T, p);
+        } catch (const std::runtime_error&) {
+            low = T;
+            T = 0.5 * (low + high);
+            continue;
+        }
+        if (std::abs(phase.s - s) < 1e-9)
+            return T;
         (phase.s < s ? low : high) = T;
         const double newton = T - (phase.s - s) * T / phase.cp;
         T = std::isfinite(newton) && newton > low && newton < high ? newton : 0.5 * (low + high);
-        if (std::abs(phase.s - s) < 1e-9)
-            break;
     }
     return T;
 }

@@ -38,16 +38,19 @@ class RefrigerantProperties
 {
 public:
     virtual ~RefrigerantProperties() = default;
-    // Null for a refrigerant the engine does not know.
+    // A pure or pseudo-pure fluid or a blend of the property engine; null
+    // for a refrigerant the engine does not know.
     static std::unique_ptr<RefrigerantProperties> create(const QString& refrigerant);
 
     // States at the rating conditions of the class for (Te, Tc) in °C.
     RatingStates rating(int conditionClass, double te, double tc) const;
 
-protected:
+    // One phase or the bulk of two.
     struct Phase {
         double h = 0, s = 0, rho = 0, cp = 0;  // J/mol, J/(mol K), mol/L, J/(mol K)
     };
+
+protected:
     struct Saturation {
         double pressure = 0;  // kPa, bubble point
         Phase liquid;         // the saturated (bubble-point) liquid
@@ -58,7 +61,7 @@ protected:
 
 private:
     QString refrigerant_;
-    double dischargeTemperature(double p, double s, double guess) const;
+    double dischargeTemperature(double p, double s, double below) const;
 };
 
 }  // namespace catalog
