@@ -33,14 +33,18 @@ std::string keyOf(const thermo::CorrectionInput& in)
 
 }  // namespace
 
-const thermo::CorrectionResult& CorrectionMemo::evaluate(const thermo::CorrectionInput& input)
+thermo::CorrectionResult CorrectionMemo::evaluate(const thermo::CorrectionInput& input)
 {
     std::string key = keyOf(input);
     if (const auto found = m_results.find(key); found != m_results.end())
         return found->second;
+    thermo::CorrectionResult result = thermo::correctToConditions(input);
+    if (!result.currentRenewed)
+        return result;
     if (m_results.size() >= kCapacity)
         m_results.clear();
-    return m_results.emplace(std::move(key), thermo::correctToConditions(input)).first->second;
+    m_results.emplace(std::move(key), result);
+    return result;
 }
 
 }  // namespace data

@@ -16,8 +16,9 @@ class CorrectionMemo
 {
 public:
     // The outcome for the input: remembered, or evaluated now (with the
-    // input's log lines) and remembered.
-    const thermo::CorrectionResult& evaluate(const thermo::CorrectionInput& input);
+    // input's log lines). Only complete evaluations are remembered: one that
+    // could not load or unload the property library is tried again next time.
+    thermo::CorrectionResult evaluate(const thermo::CorrectionInput& input);
     std::size_t size() const { return m_results.size(); }
 
 private:

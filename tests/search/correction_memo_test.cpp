@@ -1,5 +1,6 @@
 // The memo of correction outcomes: a repeated input is answered without a
-// new evaluation, any changed input is evaluated afresh.
+// new evaluation, any changed input is evaluated afresh, and an evaluation
+// that could not use the property library is never remembered.
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ struct Evaluations {
         in.coefficients.current.c = {3, 0, 0.1};
         in.refrigerant = "R22";
         in.applicationField = "商用空调";
-        in.libraryDirectory = "/nonexistent";
+        in.libraryDirectory = COMPSEL_TEST_REFPROP_DIR;
         // Each evaluation writes its log lines; a remembered outcome writes none.
         in.log = [this](const std::string& line) { count += line == "canshuxiuzheng"; };
         return in;
@@ -59,4 +60,20 @@ TEST(CorrectionMemo, EvaluatesEveryChangedInput)
     }
     EXPECT_EQ(evaluations.count, 1 + int(std::size(changes)));
     EXPECT_EQ(memo.size(), 1 + std::size(changes));
+}
+
+TEST(CorrectionMemo, IncompleteEvaluationsAreTriedAgain)
+{
+    Evaluations evaluations;
+    data::CorrectionMemo memo;
+    thermo::CorrectionInput in = evaluations.input();
+    in.libraryDirectory = "/nonexistent";
+    EXPECT_FALSE(memo.evaluate(in).currentRenewed);
+    EXPECT_FALSE(memo.evaluate(in).currentRenewed);
+    EXPECT_EQ(evaluations.count, 2);
+    EXPECT_EQ(memo.size(), 0u);
+
+    // Once the library is there, the same conditions are evaluated in full.
+    EXPECT_TRUE(memo.evaluate(evaluations.input()).currentRenewed);
+    EXPECT_EQ(memo.size(), 1u);
 }
