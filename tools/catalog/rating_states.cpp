@@ -37,27 +37,12 @@ protected:
     Phase state(double T, double p) const override
     {
         const engine::FlashResult flash = engine::flashTP(model_, T, p);
-        if (flash.success)
-            return phase(flash.state);
-        if (T > model_.fluid().Tc)
-            return phase(model_.state(T, supercriticalDensity(T, p)));
-        throw std::runtime_error(flash.message);
+        if (!flash.success)
+            throw std::runtime_error(flash.message);
+        return phase(flash.state);
     }
 
 private:
-    // Above the critical temperature the pressure rises monotonically with
-    // density, so bisection finds the one root; used where the engine's
-    // density solver gives up on hot discharge gas.
-    double supercriticalDensity(double T, double p) const
-    {
-        double low = 0, high = 3 * model_.fluid().rhoc;
-        while (high - low > 1e-12 * high) {
-            const double middle = 0.5 * (low + high);
-            (model_.pressure(T, middle) < p ? low : high) = middle;
-        }
-        return 0.5 * (low + high);
-    }
-
     engine::Model model_;
 };
 
