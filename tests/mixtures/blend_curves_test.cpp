@@ -61,5 +61,33 @@ TEST(BlendCurves, FastPathsAgreeWithTheFullSolvers) {
     }
 }
 
+// Above the tables, 2.5 K below the critical points (78.4, 87.6, 95.4, 82.9
+// and 82.6 °C) and beyond: the flash answers as the full solver does, for
+// hot vapour up to the dew pressure, liquid above the bubble pressure and a
+// supercritical state.
+TEST(BlendCurves, FlashBeyondTheTables) {
+    const std::pair<const char*, double> kBlendsNearCritical[] = {
+        {"R454B", 75.9}, {"R454C", 85.1}, {"R513A", 92.9}, {"R448A", 80.4}, {"R449A", 80.1}};
+    for (const auto& [name, t] : kBlendsNearCritical) {
+        SCOPED_TRACE(name);
+        const Mixture m(*findBlend(name));
+        const Composition z = m.standardComposition();
+        const double T = 273.15 + t;
+        const MixtureSaturation dew = saturationPoint(m, T, z, SaturationKind::Dew);
+        const MixtureSaturation bubble = saturationPoint(m, T, z, SaturationKind::Bubble);
+        ASSERT_TRUE(dew.success && bubble.success) << dew.message << bubble.message;
+        ASSERT_FALSE(tabulatedSaturation(m, T, SaturationKind::Dew).success);
+        const std::pair<double, double> kStates[] = {
+            {T, 0.5 * dew.p}, {T, 0.99 * dew.p}, {T, 1.01 * bubble.p}, {T + 40, 6000}};
+        for (const auto& [Ts, p] : kStates) {
+            SCOPED_TRACE(std::to_string(Ts) + " K, " + std::to_string(p) + " kPa");
+            const MixtureFlash fast = blendFlash(m, Ts, p, z), full = flashTP(m, Ts, p, z);
+            ASSERT_TRUE(fast.success && full.success) << fast.message << full.message;
+            EXPECT_EQ(fast.region, full.region);
+            EXPECT_NEAR(fast.state.h, full.state.h, 1e-6);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace thermo::engine

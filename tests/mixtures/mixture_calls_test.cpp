@@ -138,6 +138,9 @@ TEST(MixtureCalls, FailuresAreCodesAndTexts) {
     EXPECT_EQ(hot.ierr, 1);
     EXPECT_EQ(hot.herr.rfind("[SATTdll error 1] ", 0), 0u) << hot.herr;
     EXPECT_EQ(hot.p, 0);
+    const Saturation critical = satt(273.15 + 84, z, 2);  // just above the critical point
+    EXPECT_EQ(critical.ierr, 1);
+    EXPECT_EQ(critical.Dv, 0);
 
     EXPECT_EQ(satt(270, z, 3).ierr, 2);
     EXPECT_EQ(satt(-5, z, 1).ierr, 1);

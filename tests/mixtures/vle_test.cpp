@@ -25,14 +25,14 @@ struct Blend {
 
 // x_i phi_i(liquid) = y_i phi_i(vapour), and both phases at the same pressure.
 void expectEquilibrium(const Mixture& m, double T, double p, double rhoL, const Composition& x,
-                       double rhoV, const Composition& y) {
+                       double rhoV, const Composition& y, double densityRatio = 2) {
     const Composition lnPhiL = m.lnFugacityCoefficients(T, rhoL, x);
     const Composition lnPhiV = m.lnFugacityCoefficients(T, rhoV, y);
     for (int i = 0; i < m.size(); ++i)
         EXPECT_NEAR(std::log(x[i]) + lnPhiL[i], std::log(y[i]) + lnPhiV[i], 1e-9) << "component " << i;
     EXPECT_NEAR(m.state(T, rhoL, x).p, p, 1e-9 * p);
     EXPECT_NEAR(m.state(T, rhoV, y).p, p, 1e-9 * p);
-    EXPECT_GT(rhoL, 2 * rhoV);
+    EXPECT_GT(rhoL, densityRatio * rhoV);
 }
 
 TEST(MixtureVle, BubbleAndDewPointsAreEquilibria) {
@@ -73,6 +73,31 @@ TEST(MixtureVle, AgreesWithThePseudoPureEquationsOfR410AAndR407C) {
             EXPECT_NEAR(dew.p / ref.pDew, 1, 3e-4);
             EXPECT_NEAR(bub.rhoL / ref.rhoL, 1, 5e-4);
         }
+    }
+}
+
+// Within a few kelvin of the critical point the Raoult start falls to the
+// trivial solution; the points are still found (about 0.3-1 K below the
+// critical temperatures of 78.4, 87.6, 95.4, 82.9 and 82.6 °C). Just above
+// the critical point there are none: a failure, not a wrong point.
+TEST(MixtureVle, PointsNearTheCriticalPoint) {
+    const std::pair<const char*, double> kPoints[] = {{"R454B", 75}, {"R454B", 77.5}, {"R454C", 86.5},
+                                                      {"R513A", 94.5}, {"R448A", 81.5}, {"R449A", 81.5}};
+    for (const auto& [name, t] : kPoints) {
+        SCOPED_TRACE(std::string(name) + " at " + std::to_string(t) + " C");
+        const Blend b(name);
+        const double T = 273.15 + t;
+        const MixtureSaturation bub = b.bubble(T), dew = b.dew(T);
+        ASSERT_TRUE(bub.success) << bub.message;
+        ASSERT_TRUE(dew.success) << dew.message;
+        expectEquilibrium(b.mixture, T, bub.p, bub.rhoL, bub.x, bub.rhoV, bub.y, 1.05);
+        expectEquilibrium(b.mixture, T, dew.p, dew.rhoL, dew.x, dew.rhoV, dew.y, 1.05);
+        EXPECT_LT(dew.p, bub.p);
+    }
+    const Blend b("R454B");
+    for (double T : {273.15 + 80, 500.0}) {
+        EXPECT_FALSE(b.bubble(T).success) << T;
+        EXPECT_FALSE(b.dew(T).success) << T;
     }
 }
 
@@ -150,12 +175,53 @@ TEST(MixtureFlash, EnthalpyIsContinuousAcrossThePhaseBoundaries) {
     }
 }
 
+// Hot vapour, far below the dew pressure at its temperature, a few kelvin
+// below the critical region of each blend, and supercritical temperatures at
+// moderate pressure: one phase, continuous with the state 0.5 K cooler.
+TEST(MixtureFlash, HotVapourIsOnePhase) {
+    struct HotState {
+        const char* blend;
+        double p, t;  // kPa, °C
+    };
+    const HotState kStates[] = {
+        {"R454B", 1875, 73}, {"R454B", 1875, 74}, {"R454B", 1875, 75}, {"R454B", 1875, 76},
+        {"R454B", 1875, 77}, {"R454B", 3000, 76.5}, {"R454B", 2500, 95},
+        {"R454C", 1500, 81.5}, {"R454C", 1500, 82.5}, {"R454C", 2500, 83}, {"R454C", 2500, 100},
+        {"R513A", 1500, 91.5}, {"R513A", 1500, 93.5}, {"R513A", 2500, 95}, {"R513A", 2500, 110},
+        {"R448A", 1875, 77.5}, {"R448A", 1875, 81}, {"R448A", 3000, 83.5}, {"R448A", 2500, 100},
+        {"R449A", 1875, 77}, {"R449A", 1875, 82}, {"R449A", 3000, 84}, {"R449A", 2500, 100},
+    };
+    for (const HotState& state : kStates) {
+        SCOPED_TRACE(std::string(state.blend) + " at " + std::to_string(state.p) + " kPa, " +
+                     std::to_string(state.t) + " C");
+        const Blend b(state.blend);
+        const double T = 273.15 + state.t;
+        const MixtureFlash hot = flashTP(b.mixture, T, state.p, b.z);
+        const MixtureFlash cooler = flashTP(b.mixture, T - 0.5, state.p, b.z);
+        EXPECT_TRUE(hot.success) << hot.message;
+        EXPECT_TRUE(cooler.success) << cooler.message;
+        if (!hot.success || !cooler.success) continue;
+        EXPECT_EQ(hot.region, Region::Vapour);
+        EXPECT_NEAR(b.mixture.state(T, hot.state.rho, b.z).p, state.p, 1e-8 * state.p);
+        // dh = cp dT and a density 0.2-2 % lower: the same branch.
+        const double meanCp = 0.5 * (hot.state.cp + cooler.state.cp);
+        EXPECT_NEAR(hot.state.h - cooler.state.h, 0.5 * meanCp, 0.01 * 0.5 * meanCp);
+        EXPECT_GT(cooler.state.rho / hot.state.rho, 1.002);
+        EXPECT_LT(cooler.state.rho / hot.state.rho, 1.02);
+    }
+}
+
+// Above the critical region: supercritical above the pressure of the
+// reducing state (about 5.15 MPa for R454B), vapour below it.
 TEST(MixtureFlash, AboveTheCriticalRegionIsOnePhase) {
     const Blend b("R454B");
-    const MixtureFlash hot = flashTP(b.mixture, 420, 5000, b.z);
-    ASSERT_TRUE(hot.success) << hot.message;
-    EXPECT_EQ(hot.region, Region::Supercritical);
-    EXPECT_NEAR(b.mixture.state(420, hot.state.rho, b.z).p, 5000, 1e-6);
+    for (const auto& [p, region] : {std::pair{6000.0, Region::Supercritical}, std::pair{3000.0, Region::Vapour}}) {
+        SCOPED_TRACE(p);
+        const MixtureFlash hot = flashTP(b.mixture, 420, p, b.z);
+        ASSERT_TRUE(hot.success) << hot.message;
+        EXPECT_EQ(hot.region, region);
+        EXPECT_NEAR(b.mixture.state(420, hot.state.rho, b.z).p, p, 1e-9 * p);
+    }
 }
 
 }  // namespace

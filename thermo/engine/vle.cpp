@@ -198,18 +198,17 @@ MixtureSaturation saturationResult(const PhaseChemistry& F, const PhaseChemistry
     return s;
 }
 
-}  // namespace
-
 // The phase of the overall composition ("fixed", density rhoF) and the
 // incipient phase (concentrations c) satisfy
 //   ln f_i(incipient) - ln f_i(fixed) = 0,   (p(incipient) - p(fixed)) / RT = 0,
-// solved by Newton's method in u = (ln rhoF, ln c_1 ... ln c_n).
-MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Composition& z,
-                                  SaturationKind kind, const MixtureSaturation* guess,
-                                  const VleOptions& options) {
+// solved by Newton's method in u = (ln rhoF, ln c_1 ... ln c_n). A solution
+// whose incipient phase lies on the wrong side of the fixed one in density is
+// the other kind of point (past the critical point): a failure.
+MixtureSaturation newtonSaturation(const Mixture& mixture, double T, const Composition& z,
+                                   SaturationKind kind, const MixtureSaturation& start,
+                                   const VleOptions& options) {
     const int n = mixture.size();
     const bool bubble = kind == SaturationKind::Bubble;
-    const MixtureSaturation start = guess ? *guess : raoultStart(mixture, T, z, kind);
     double rhoF = bubble ? start.rhoL : start.rhoV;
     Composition c{};
     for (int i = 0; i < n; ++i) c[i] = bubble ? start.rhoV * start.y[i] : start.rhoL * start.x[i];
@@ -226,7 +225,10 @@ MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Compos
         if (!std::isfinite(s.worst)) return saturationFailure("phase equilibrium left the valid states", it);
         if (std::abs(std::log(rhoI / rhoF)) < 1e-4)
             return saturationFailure("phase equilibrium fell to the trivial solution", it);
-        if (s.worst <= options.tolerance) return saturationResult(F, I, bubble, T, it);
+        if (s.worst <= options.tolerance) {
+            if (bubble != (rhoF > rhoI)) return saturationFailure("phase equilibrium found the other phase boundary", it);
+            return saturationResult(F, I, bubble, T, it);
+        }
         for (int i = 0; i <= n; ++i) s.E[i] = -s.E[i];
         if (!solveLinear(s.J, s.E, n + 1)) return saturationFailure("phase equilibrium: singular system", it);
         const double scale = stepLimit(s.E, 0, n + 1, 0.5);
@@ -234,6 +236,51 @@ MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Compos
         for (int i = 0; i < n; ++i) c[i] *= std::exp(scale * s.E[1 + i]);
     }
     return saturationFailure("phase equilibrium did not converge", options.maxIterations);
+}
+
+// The highest critical temperature of the components: no mixture of them has
+// a bubble or dew point above it.
+double highestCriticalTemperature(const Mixture& mixture) {
+    double T = 0;
+    for (int i = 0; i < mixture.size(); ++i) T = std::max(T, mixture.component(i).fluid().Tc);
+    return T;
+}
+
+// Within a few kelvin of the critical region the Raoult start falls to the
+// trivial solution: the point is followed instead from a temperature up to
+// 50 K lower where that start converges, in steps that double after a
+// success and halve after a failure, each started from the last solution.
+// Closer to the critical point than the smallest step allows it fails.
+MixtureSaturation followedSaturation(const Mixture& mixture, double T, const Composition& z,
+                                     SaturationKind kind, const VleOptions& options) {
+    constexpr double kFirstStep = 2, kSmallestStep = 0.01;
+    if (T > highestCriticalTemperature(mixture))
+        return saturationFailure("no phase equilibrium above the critical temperatures", 0);
+    MixtureSaturation last;
+    for (double from = T - 5; !last.success && from >= T - 50; from -= 5)
+        last = newtonSaturation(mixture, from, z, kind, raoultStart(mixture, from, z, kind), options);
+    if (!last.success) return last;
+    double step = kFirstStep;
+    while (last.T < T) {
+        const MixtureSaturation next = newtonSaturation(mixture, std::min(T, last.T + step), z, kind, last, options);
+        if (next.success) {
+            last = next;
+            step *= 2;
+        } else if ((step /= 2) < kSmallestStep) {
+            return next;
+        }
+    }
+    return last;
+}
+
+}  // namespace
+
+MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Composition& z,
+                                  SaturationKind kind, const MixtureSaturation* guess,
+                                  const VleOptions& options) {
+    const MixtureSaturation direct =
+        newtonSaturation(mixture, T, z, kind, guess ? *guess : raoultStart(mixture, T, z, kind), options);
+    return direct.success ? direct : followedSaturation(mixture, T, z, kind, options);
 }
 
 // ---- (T, p) flash --------------------------------------------------------------
@@ -313,19 +360,25 @@ MixtureFlash flashFailure(const char* message, int iterations = 0) {
     return r;
 }
 
+MixtureFlash onePhaseResult(const Mixture& mixture, double T, const Composition& z, double rho,
+                            Region region) {
+    MixtureFlash r;
+    r.success = true;
+    r.region = region;
+    r.state = mixture.state(T, rho, z);
+    r.quality = region == Region::Vapour ? 1 : 0;
+    r.rhoL = r.rhoV = rho;
+    r.x = r.y = z;
+    return r;
+}
+
 MixtureFlash singlePhase(const Mixture& mixture, double T, double p, const Composition& z,
                          Region region, double guess) {
     const Phase phase = region == Region::Liquid ? Phase::Liquid : Phase::Vapour;
     const DensityResult d = mixtureDensity(mixture, T, p, z, phase, guess);
     if (!d.success) return flashFailure(d.message, d.iterations);
-    MixtureFlash r;
-    r.success = true;
+    MixtureFlash r = onePhaseResult(mixture, T, z, d.rho, region);
     r.iterations = d.iterations;
-    r.region = region;
-    r.state = mixture.state(T, d.rho, z);
-    r.quality = region == Region::Vapour ? 1 : 0;
-    r.rhoL = r.rhoV = d.rho;
-    r.x = r.y = z;
     return r;
 }
 
@@ -430,6 +483,125 @@ MixtureFlash twoPhase(const Mixture& mixture, double T, double p, const Composit
     return flashFailure("two-phase split did not converge", options.maxIterations);
 }
 
+// ---- Stability of one phase ----------------------------------------------------
+
+// The density root of z at (T, p) with the lower Gibbs energy, and the
+// tangent plane there, d_i = ln z_i + ln phi_i.
+struct LowestRoot {
+    bool success = false;
+    const char* message = "";
+    double rho = 0;
+    Composition d{};
+};
+
+LowestRoot lowestGibbsRoot(const Mixture& mixture, double T, double p, const Composition& z) {
+    const int n = mixture.size();
+    LowestRoot best;
+    double lowest = kInfinity;
+    for (Phase phase : {Phase::Vapour, Phase::Liquid}) {
+        const DensityResult root = mixtureDensity(mixture, T, p, z, phase);
+        if (!root.success) {
+            best.message = root.message;
+            continue;
+        }
+        const Composition lnPhi = mixture.lnFugacityCoefficients(T, root.rho, z);
+        double g = 0;  // (G - G_ideal) / (RT) per mole, but for terms equal on both roots
+        for (int i = 0; i < n; ++i) g += z[i] * lnPhi[i];
+        if (g >= lowest) continue;
+        lowest = g;
+        best.success = true;
+        best.rho = root.rho;
+        for (int i = 0; i < n; ++i) best.d[i] = std::log(z[i]) + lnPhi[i];
+    }
+    return best;
+}
+
+enum class Stability { Stable, Unstable, Unknown };
+
+// Tangent-plane test of z (Michelsen 1982) with one trial phase started from
+// W_i = z_i K_i (a vapour-like trial) or z_i / K_i (liquid-like), K_i from
+// the components' vapour pressures, by successive substitution
+//   ln W_i = d_i - ln phi_i(w),   w = W / sum W.
+// The substitution lowers tm = 1 + sum W_i (ln W_i + ln phi_i(w) - d_i - 1)
+// at every step, and tm < 0 proves z unstable; reaching z itself or a
+// stationary point with tm >= 0 finds no instability from this start. A
+// trial composition without a root of the trial's kind takes its other root.
+Stability trialPhase(const Mixture& mixture, double T, double p, const Composition& z,
+                     const Composition& d, const Composition& lnK, Phase phase) {
+    const int n = mixture.size();
+    Composition lnW{};
+    for (int i = 0; i < n; ++i) lnW[i] = std::log(z[i]) + (phase == Phase::Vapour ? lnK[i] : -lnK[i]);
+    double rho = 0;
+    for (int it = 0; it < 200; ++it) {
+        Composition W{};
+        for (int i = 0; i < n; ++i) W[i] = std::exp(lnW[i]);
+        const Composition w = normalized(W, n);
+        DensityResult root = mixtureDensity(mixture, T, p, w, phase, rho);
+        if (!root.success) root = mixtureDensity(mixture, T, p, w, phase == Phase::Vapour ? Phase::Liquid : Phase::Vapour);
+        if (!root.success) return Stability::Unknown;
+        rho = root.rho;
+        const Composition lnPhi = mixture.lnFugacityCoefficients(T, rho, w);
+        double tm = 1, change = 0, distance = 0;
+        for (int i = 0; i < n; ++i) {
+            tm += W[i] * (lnW[i] + lnPhi[i] - d[i] - 1);
+            const double next = d[i] - lnPhi[i];
+            change = std::max(change, std::abs(next - lnW[i]));
+            lnW[i] = next;
+            distance += (next - std::log(z[i])) * (next - std::log(z[i]));
+        }
+        if (tm < -1e-10) return Stability::Unstable;
+        if (distance < 1e-6 || change < 1e-10) return Stability::Stable;
+    }
+    return Stability::Unknown;
+}
+
+Stability stability(const Mixture& mixture, double T, double p, const Composition& z, const Composition& d) {
+    Composition lnK{};
+    for (int i = 0; i < mixture.size(); ++i) lnK[i] = std::log(componentSaturation(mixture.component(i), T).p / p);
+    const Stability vapourTrial = trialPhase(mixture, T, p, z, d, lnK, Phase::Vapour);
+    if (vapourTrial == Stability::Unstable) return vapourTrial;
+    const Stability liquidTrial = trialPhase(mixture, T, p, z, d, lnK, Phase::Liquid);
+    if (liquidTrial == Stability::Unstable) return liquidTrial;
+    return vapourTrial == Stability::Stable && liquidTrial == Stability::Stable ? Stability::Stable
+                                                                                : Stability::Unknown;
+}
+
+// ---- The flash from its phase boundary or its stability -------------------------
+
+MixtureFlash betweenBoundaries(const Mixture& mixture, double T, double p, const Composition& z,
+                               const PhaseBoundary& b, const VleOptions& options) {
+    if (p >= b.bubble.p) return singlePhase(mixture, T, p, z, Region::Liquid, b.bubble.rhoL);
+    if (p <= b.dew.p) return singlePhase(mixture, T, p, z, Region::Vapour, b.dew.rhoV * p / b.dew.p);
+    return twoPhase(mixture, T, p, z, b, options);
+}
+
+// The region of a stable phase whose phase boundary is not known: as for a
+// pure fluid, supercritical above the mixture's reducing temperature and the
+// pressure at its reducing state, otherwise vapour or liquid by its density
+// against the reducing density.
+Region stableRegion(const Mixture& mixture, double T, double p, const Composition& z, double rho) {
+    const double Tr = mixture.reducingTemperature(z).value, rhor = 1 / mixture.reducingVolume(z).value;
+    if (T >= Tr && p >= mixture.pressure(Tr, rhor, z).p) return Region::Supercritical;
+    return rho < rhor ? Region::Vapour : Region::Liquid;
+}
+
+// Near and above the critical region, where the bubble or dew point is not
+// found from the Raoult start: a stable phase is the answer; an unstable one
+// is split between the bubble and dew points followed up from lower
+// temperatures.
+MixtureFlash withoutBoundary(const Mixture& mixture, double T, double p, const Composition& z,
+                             const VleOptions& options) {
+    const LowestRoot root = lowestGibbsRoot(mixture, T, p, z);
+    if (!root.success) return flashFailure(root.message);
+    if (stability(mixture, T, p, z, root.d) == Stability::Stable)
+        return onePhaseResult(mixture, T, z, root.rho, stableRegion(mixture, T, p, z, root.rho));
+    const PhaseBoundary b{saturationPoint(mixture, T, z, SaturationKind::Bubble, nullptr, options),
+                          saturationPoint(mixture, T, z, SaturationKind::Dew, nullptr, options)};
+    if (!b.bubble.success || !b.dew.success)
+        return flashFailure("two phases near the critical point: their equilibrium was not found");
+    return betweenBoundaries(mixture, T, p, z, b, options);
+}
+
 }  // namespace
 
 MixtureFlash flashTP(const Mixture& mixture, double T, double p, const Composition& zIn,
@@ -440,21 +612,13 @@ MixtureFlash flashTP(const Mixture& mixture, double T, double p, const Compositi
     if (given) {
         b = *given;
     } else {
-        b.bubble = saturationPoint(mixture, T, z, SaturationKind::Bubble, nullptr, options);
-        b.dew = saturationPoint(mixture, T, z, SaturationKind::Dew, nullptr, options);
+        b.bubble = newtonSaturation(mixture, T, z, SaturationKind::Bubble,
+                                    raoultStart(mixture, T, z, SaturationKind::Bubble), options);
+        b.dew = newtonSaturation(mixture, T, z, SaturationKind::Dew,
+                                 raoultStart(mixture, T, z, SaturationKind::Dew), options);
     }
-    if (!b.bubble.success || !b.dew.success) {
-        // No phase equilibrium: one phase above the critical region, a
-        // failure below it.
-        if (T < mixture.reducingTemperature(z).value)
-            return flashFailure(b.bubble.success ? b.dew.message : b.bubble.message);
-        MixtureFlash r = singlePhase(mixture, T, p, z, Region::Vapour, 0);
-        r.region = Region::Supercritical;
-        return r;
-    }
-    if (p >= b.bubble.p) return singlePhase(mixture, T, p, z, Region::Liquid, b.bubble.rhoL);
-    if (p <= b.dew.p) return singlePhase(mixture, T, p, z, Region::Vapour, b.dew.rhoV * p / b.dew.p);
-    return twoPhase(mixture, T, p, z, b, options);
+    if (!b.bubble.success || !b.dew.success) return withoutBoundary(mixture, T, p, z, options);
+    return betweenBoundaries(mixture, T, p, z, b, options);
 }
 
 }  // namespace thermo::engine
