@@ -1,7 +1,8 @@
 // Cost of the blends' phase equilibria: bubble and dew points and (T, p)
 // flashes in the vapour, the liquid and two phases, each as the library
 // answers it (started from the compiled curves) and solved from scratch
-// (Raoult start, phase found by solving both boundaries).
+// (Raoult start, phase found by solving both boundaries), and hot vapour near
+// the critical point.
 
 #include <benchmark/benchmark.h>
 
@@ -62,6 +63,24 @@ void VapourFlashFromScratch(benchmark::State& state) { Flash(state, State::Vapou
 void LiquidFlashFromScratch(benchmark::State& state) { Flash(state, State::Liquid, false); }
 void TwoPhaseFlashFromScratch(benchmark::State& state) { Flash(state, State::TwoPhase, false); }
 
+// Hot vapour at 1875 kPa, 2.5 K below the critical point, beyond the
+// compiled curves, where the bubble and dew points from the Raoult start fall
+// to the trivial solution and the flash tests the phase's stability instead.
+constexpr double kHotVapour[] = {349.05, 358.25, 366.05, 353.55, 353.25};  // K, by blend
+
+void HotVapourFlash(benchmark::State& state, bool fromCurves) {
+    const Case c(state);
+    const double T = kHotVapour[state.range(0)], p = 1875;
+    for (auto _ : state) {
+        const MixtureFlash f = fromCurves ? blendFlash(c.mixture, T, p, c.z) : flashTP(c.mixture, T, p, c.z);
+        if (!f.success) state.SkipWithError(f.message);
+        benchmark::DoNotOptimize(f.state.h);
+    }
+}
+
+void HotVapourFlash(benchmark::State& state) { HotVapourFlash(state, true); }
+void HotVapourFlashFromScratch(benchmark::State& state) { HotVapourFlash(state, false); }
+
 }  // namespace
 
 #define BLENDS(f) BENCHMARK(f)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond)
@@ -70,8 +89,10 @@ BLENDS(DewPoint);
 BLENDS(VapourFlash);
 BLENDS(LiquidFlash);
 BLENDS(TwoPhaseFlash);
+BLENDS(HotVapourFlash);
 BLENDS(BubblePointFromScratch);
 BLENDS(DewPointFromScratch);
 BLENDS(VapourFlashFromScratch);
 BLENDS(LiquidFlashFromScratch);
 BLENDS(TwoPhaseFlashFromScratch);
+BLENDS(HotVapourFlashFromScratch);

@@ -35,6 +35,9 @@ struct MixtureSaturation {
 
 // Bubble or dew point at T. A guess (for example the point at a nearby
 // temperature, or from the tabulated curves) replaces the Raoult start.
+// Where that start fails, near the critical point, the point is followed up
+// from a lower temperature; within about 0.3-1 K of the critical point, and
+// above it, there is no point and the answer is a failure.
 MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Composition& z,
                                   SaturationKind kind, const MixtureSaturation* guess = nullptr,
                                   const VleOptions& options = {});
@@ -66,8 +69,12 @@ struct PhaseBoundary {
 
 // State at (T, p): liquid above the bubble-point pressure, vapour below the
 // dew-point pressure, two phases in between (the split solved for equal
-// fugacities with a Rachford-Rice start); one phase above the temperatures
-// where the mixture has bubble and dew points.
+// fugacities with a Rachford-Rice start). Where the bubble or dew point is
+// not found at once (near and above the critical region) a state that passes
+// the tangent-plane stability test is one phase: supercritical above the
+// reducing temperature and the pressure of the reducing state, otherwise
+// vapour or liquid by its density; an unstable one is split between the
+// points followed from lower temperatures, or fails.
 MixtureFlash flashTP(const Mixture& mixture, double T, double p, const Composition& z,
                      const PhaseBoundary* boundary = nullptr, const VleOptions& options = {});
 
