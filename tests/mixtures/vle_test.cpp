@@ -77,12 +77,16 @@ TEST(MixtureVle, AgreesWithThePseudoPureEquationsOfR410AAndR407C) {
 }
 
 // Within a few kelvin of the critical point the Raoult start falls to the
-// trivial solution; the points are still found (about 0.3-1 K below the
-// critical temperatures of 78.4, 87.6, 95.4, 82.9 and 82.6 °C). Just above
-// the critical point there are none: a failure, not a wrong point.
+// trivial solution, or converges next to it where the equations are nearly
+// singular (phases alike to 1e-4 in density); the points are still found, up
+// to about 0.3-1 K below the critical temperatures of 78.4, 87.6, 95.4, 82.9
+// and 82.6 °C. Just above the critical point there are none: a failure, not
+// a wrong point.
 TEST(MixtureVle, PointsNearTheCriticalPoint) {
-    const std::pair<const char*, double> kPoints[] = {{"R454B", 75}, {"R454B", 77.5}, {"R454C", 86.5},
-                                                      {"R513A", 94.5}, {"R448A", 81.5}, {"R449A", 81.5}};
+    const std::pair<const char*, double> kPoints[] = {
+        {"R454B", 74.8}, {"R454B", 75},    {"R454B", 77.5}, {"R454C", 81.05}, {"R454C", 86.5},
+        {"R513A", 94.2}, {"R513A", 94.5},  {"R448A", 80.65}, {"R448A", 81.5}, {"R449A", 76.85},
+        {"R449A", 81.5}};
     for (const auto& [name, t] : kPoints) {
         SCOPED_TRACE(std::string(name) + " at " + std::to_string(t) + " C");
         const Blend b(name);

@@ -201,9 +201,13 @@ MixtureSaturation saturationResult(const PhaseChemistry& F, const PhaseChemistry
 // The phase of the overall composition ("fixed", density rhoF) and the
 // incipient phase (concentrations c) satisfy
 //   ln f_i(incipient) - ln f_i(fixed) = 0,   (p(incipient) - p(fixed)) / RT = 0,
-// solved by Newton's method in u = (ln rhoF, ln c_1 ... ln c_n). A solution
-// whose incipient phase lies on the wrong side of the fixed one in density is
-// the other kind of point (past the critical point): a failure.
+// solved by Newton's method in u = (ln rhoF, ln c_1 ... ln c_n). Two kinds of
+// converged solution are failures: one whose phases differ in density by
+// less than 1 % lies next to the trivial solution (both phases alike, which
+// the Raoult start reaches a few kelvin below the critical point, with the
+// residuals small along the nearly singular direction) and is no phase
+// boundary; and one whose incipient phase lies on the wrong side of the
+// fixed one in density is the other kind of point (past the critical point).
 MixtureSaturation newtonSaturation(const Mixture& mixture, double T, const Composition& z,
                                    SaturationKind kind, const MixtureSaturation& start,
                                    const VleOptions& options) {
@@ -226,6 +230,8 @@ MixtureSaturation newtonSaturation(const Mixture& mixture, double T, const Compo
         if (std::abs(std::log(rhoI / rhoF)) < 1e-4)
             return saturationFailure("phase equilibrium fell to the trivial solution", it);
         if (s.worst <= options.tolerance) {
+            if (std::abs(std::log(rhoI / rhoF)) < 0.01)
+                return saturationFailure("phase equilibrium fell to the trivial solution", it);
             if (bubble != (rhoF > rhoI)) return saturationFailure("phase equilibrium found the other phase boundary", it);
             return saturationResult(F, I, bubble, T, it);
         }
