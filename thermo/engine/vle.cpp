@@ -256,10 +256,12 @@ double highestCriticalTemperature(const Mixture& mixture) {
 // trivial solution: the point is followed instead from a temperature up to
 // 50 K lower where that start converges, in steps that double after a
 // success and halve after a failure, each started from the last solution.
-// Closer to the critical point than the smallest step allows it fails.
+// Closer to the critical point than the smallest step allows, or after 100
+// steps, it fails.
 MixtureSaturation followedSaturation(const Mixture& mixture, double T, const Composition& z,
                                      SaturationKind kind, const VleOptions& options) {
     constexpr double kFirstStep = 2, kSmallestStep = 0.01;
+    constexpr int kMaxAttempts = 100;
     if (T > highestCriticalTemperature(mixture))
         return saturationFailure("no phase equilibrium above the critical temperatures", 0);
     MixtureSaturation last;
@@ -267,7 +269,7 @@ MixtureSaturation followedSaturation(const Mixture& mixture, double T, const Com
         last = newtonSaturation(mixture, from, z, kind, raoultStart(mixture, from, z, kind), options);
     if (!last.success) return last;
     double step = kFirstStep;
-    while (last.T < T) {
+    for (int attempt = 0; attempt < kMaxAttempts && last.T < T; ++attempt) {
         const MixtureSaturation next = newtonSaturation(mixture, std::min(T, last.T + step), z, kind, last, options);
         if (next.success) {
             last = next;
@@ -276,7 +278,7 @@ MixtureSaturation followedSaturation(const Mixture& mixture, double T, const Com
             return next;
         }
     }
-    return last;
+    return last.T < T ? saturationFailure("phase equilibrium was not followed to the temperature", kMaxAttempts) : last;
 }
 
 }  // namespace
@@ -511,7 +513,7 @@ LowestRoot lowestGibbsRoot(const Mixture& mixture, double T, double p, const Com
             continue;
         }
         const Composition lnPhi = mixture.lnFugacityCoefficients(T, root.rho, z);
-        double g = 0;  // (G - G_ideal) / (RT) per mole, but for terms equal on both roots
+        double g = 0;  // (G - G of the ideal gas) / RT at (T, p); the ideal gas's is the same for both
         for (int i = 0; i < n; ++i) g += z[i] * lnPhi[i];
         if (g >= lowest) continue;
         lowest = g;
@@ -591,18 +593,18 @@ Region stableRegion(const Mixture& mixture, double T, double p, const Compositio
     return rho < rhor ? Region::Vapour : Region::Liquid;
 }
 
-// Near and above the critical region, where the bubble or dew point is not
-// found from the Raoult start: a stable phase is the answer; an unstable one
-// is split between the bubble and dew points followed up from lower
-// temperatures.
+// Near and above the critical region, where the bubble or dew point b is
+// not found from its start: a stable phase is the answer; an unstable one is
+// split between the bubble and dew points, those missing followed up from
+// lower temperatures.
 MixtureFlash withoutBoundary(const Mixture& mixture, double T, double p, const Composition& z,
-                             const VleOptions& options) {
+                             PhaseBoundary b, const VleOptions& options) {
     const LowestRoot root = lowestGibbsRoot(mixture, T, p, z);
     if (!root.success) return flashFailure(root.message);
     if (stability(mixture, T, p, z, root.d) == Stability::Stable)
         return onePhaseResult(mixture, T, z, root.rho, stableRegion(mixture, T, p, z, root.rho));
-    const PhaseBoundary b{saturationPoint(mixture, T, z, SaturationKind::Bubble, nullptr, options),
-                          saturationPoint(mixture, T, z, SaturationKind::Dew, nullptr, options)};
+    if (!b.bubble.success) b.bubble = followedSaturation(mixture, T, z, SaturationKind::Bubble, options);
+    if (!b.dew.success) b.dew = followedSaturation(mixture, T, z, SaturationKind::Dew, options);
     if (!b.bubble.success || !b.dew.success)
         return flashFailure("two phases near the critical point: their equilibrium was not found");
     return betweenBoundaries(mixture, T, p, z, b, options);
@@ -623,7 +625,7 @@ MixtureFlash flashTP(const Mixture& mixture, double T, double p, const Compositi
         b.dew = newtonSaturation(mixture, T, z, SaturationKind::Dew,
                                  raoultStart(mixture, T, z, SaturationKind::Dew), options);
     }
-    if (!b.bubble.success || !b.dew.success) return withoutBoundary(mixture, T, p, z, options);
+    if (!b.bubble.success || !b.dew.success) return withoutBoundary(mixture, T, p, z, b, options);
     return betweenBoundaries(mixture, T, p, z, b, options);
 }
 
