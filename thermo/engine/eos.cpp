@@ -8,16 +8,6 @@ namespace thermo::engine {
 
 namespace {
 
-// Adds the products of one term's factors to the derivative sums.
-inline void accumulate(HelmholtzDerivatives& sum, const Factor& f, const Factor& d) {
-    sum.a += f.g * d.g;
-    sum.d += f.g * d.g1;
-    sum.dd += f.g * d.g2;
-    sum.t += f.g1 * d.g;
-    sum.tt += f.g2 * d.g;
-    sum.dt += f.g1 * d.g1;
-}
-
 // Calls visit(term) for every residual term, in the fixed order
 // power, exponential-in-tau, Gaussian.
 template <typename Visit>

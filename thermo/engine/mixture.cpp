@@ -11,16 +11,8 @@ namespace {
 HelmholtzDerivatives departureSum(const DepartureFunction& f, const Factor* tauFactors,
                                   const DeltaPowers& powers) {
     HelmholtzDerivatives sum;
-    for (const PowerTerm& term : f.terms) {
-        const Factor& t = *tauFactors++;
-        const Factor d = term.deltaFactor(powers);
-        sum.a += t.g * d.g;
-        sum.d += t.g * d.g1;
-        sum.dd += t.g * d.g2;
-        sum.t += t.g1 * d.g;
-        sum.tt += t.g2 * d.g;
-        sum.dt += t.g1 * d.g1;
-    }
+    for (const PowerTerm& term : f.terms)
+        accumulate(sum, *tauFactors++, term.deltaFactor(powers));
     return sum;
 }
 

@@ -27,6 +27,17 @@ struct Factor {
 
 inline Factor makeFactor(double g, double k1, double k2) { return {g, g * k1, g * k2}; }
 
+// Adds the products of one term's tau factor f and delta factor d to the
+// derivative sums.
+inline void accumulate(HelmholtzDerivatives& sum, const Factor& f, const Factor& d) {
+    sum.a += f.g * d.g;
+    sum.d += f.g * d.g1;
+    sum.dd += f.g * d.g2;
+    sum.t += f.g1 * d.g;
+    sum.tt += f.g2 * d.g;
+    sum.dt += f.g1 * d.g1;
+}
+
 // Powers of delta with integer exponents and exp(-delta^l), shared by all
 // terms at one density.
 struct DeltaPowers {
