@@ -68,26 +68,12 @@ protected:
     Phase state(double T, double p) const override
     {
         const engine::MixtureFlash flash = engine::flashTP(mixture_, T, p, z_);
-        if (flash.success)
-            return phase(flash.state);
-        if (superheated(T, p)) {
-            const engine::DensityResult vapour = engine::mixtureDensity(mixture_, T, p, z_, engine::Phase::Vapour);
-            if (vapour.success)
-                return phase(mixture_.state(T, vapour.rho, z_));
-        }
-        throw std::runtime_error(flash.message);
+        if (!flash.success)
+            throw std::runtime_error(flash.message);
+        return phase(flash.state);
     }
 
 private:
-    // Below the dew-point pressure, or where no dew point exists (the
-    // critical region and above), the blend is one vapour phase; the flash
-    // is not needed there and the vapour density alone gives the state.
-    bool superheated(double T, double p) const
-    {
-        const engine::MixtureSaturation dew = engine::saturationPoint(mixture_, T, z_, engine::SaturationKind::Dew);
-        return !dew.success || p < dew.p;
-    }
-
     engine::Mixture mixture_;
     engine::Composition z_;
 };
