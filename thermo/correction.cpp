@@ -115,7 +115,12 @@ void correctCapacity(const CorrectionInput& in, const FluidEntry& fluid, const C
     const OperatingConditions& c = in.conditions;
     const RatingConditions rating = ratingConditions(in.conditionClass, in.refrigerant, c.te, c.tc);
     StatePoints& s = r.points;
-    s.pe = satPressure(kelvin(c.te), z);
+    // The compressor draws vapour: the suction pressure is the saturation
+    // pressure on the vapour side, so that a blend's superheat counts from its
+    // dew point and every superheat gives a vapour state (at the bubble
+    // pressure a superheat smaller than the glide would leave the suction gas
+    // wet and the density factor meaningless). Pure fluids are unaffected.
+    s.pe = dewPressure(kelvin(c.te), z);
     s.pc = satPressure(kelvin(c.tc), z);
     log.value("Pe=", s.pe);
     log.value("Te=", c.te);

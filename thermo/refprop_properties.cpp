@@ -63,6 +63,11 @@ double satPressure(double t, const Composition& z)
     return saturation(t, kSaturatedLiquid, z).p;
 }
 
+double dewPressure(double t, const Composition& z)
+{
+    return saturation(t, kSaturatedVapour, z).p;
+}
+
 double enthalpyTP(double t, double p, const Composition& z) { return flash(t, p, z).enthalpy; }
 
 double volumeTP(double t, double p, const Composition& z) { return 1.0 / flash(t, p, z).density; }

@@ -20,6 +20,9 @@ inline constexpr int kSaturatedLiquid = 1;
 inline constexpr int kSaturatedVapour = 2;
 
 double satPressure(double t, const Composition& z = kPureFluid);
+// Saturation pressure on the vapour side: the dew pressure of a blend, the
+// saturation pressure of a pure fluid.
+double dewPressure(double t, const Composition& z = kPureFluid);
 double enthalpyTP(double t, double p, const Composition& z = kPureFluid);
 double volumeTP(double t, double p, const Composition& z = kPureFluid);
 double satLiquidEnthalpy(double t, const Composition& z = kPureFluid);

@@ -237,6 +237,23 @@ TEST(CorrectionOnRealLibrary, MixturesEvaluateOrAreRefused)
         EXPECT_FALSE(thermo::refpropLoaded());
     }
 }
+
+// Blends with a temperature glide: superheat counts from the dew point, so a
+// small superheat still draws vapour and the capacity changes smoothly from
+// no superheat upwards instead of collapsing inside the glide.
+TEST(CorrectionOnRealLibrary, BlendCapacityIsSmoothAtSmallSuperheat)
+{
+    for (const char* blend : {"R407C", "R404A", "R410A", "R454B", "R454C", "R513A", "R448A", "R449A"}) {
+        double previous = 0;
+        for (double sh : {0.0, 0.01, 1.0, 5.0, 11.1}) {
+            const CorrectionResult r = thermo::correctToConditions(inputFor(kReal, blend, {-10, 45, sh, 8.3}));
+            EXPECT_GT(r.capacity, 0) << blend << " SH " << sh;
+            if (previous > 0)
+                EXPECT_NEAR(r.capacity, previous, 0.05 * previous) << blend << " SH " << sh;
+            previous = r.capacity;
+        }
+    }
+}
 #endif
 
 TEST(Correction, MissingLibraryRenewsPowerOnly)
