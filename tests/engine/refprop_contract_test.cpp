@@ -197,6 +197,22 @@ TEST_F(Library, UnknownMixtureIsAnError) {
     for (double x : z) EXPECT_EQ(x, 0);
 }
 
+// A refused fluid or mixture name leaves no fluid selected: nothing answers
+// quietly for the fluid chosen before.
+TEST_F(Library, RefusedNameDeselectsThePreviousFluid) {
+    ASSERT_EQ(setFluid("R134A.fld"), 0);
+    EXPECT_NE(setFluid("NOPE.fld"), 0);
+    EXPECT_NE(saturation(273.15, 1).ierr, 0);
+
+    ASSERT_EQ(setFluid("R22.fld"), 0);
+    Buffer name = buffer("R999A.MIX");
+    Composition z{};
+    int ierr = 0;
+    setmixture(name.data(), z.data(), &ierr, kLength);
+    EXPECT_NE(ierr, 0);
+    EXPECT_NE(saturation(273.15, 1).ierr, 0);
+}
+
 TEST_F(Library, VersionTextFitsItsBuffer) {
     std::array<char, 1000> v{};
     version(v.data(), 1000);

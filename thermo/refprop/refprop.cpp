@@ -82,8 +82,11 @@ const FluidData* fluidOfFile(std::string_view file) {
     return findFluid(file);
 }
 
+// A refused name leaves no fluid selected, so later calls answer "no fluid
+// selected" instead of quietly answering for the previous fluid.
 int selectFluid(std::string_view file) {
     clearMixture();
+    currentFluid.reset();
     const FluidData* fluid = fluidOfFile(file);
     if (!fluid) return kUnknownFluid;
     currentFluid.emplace(*fluid);
@@ -151,7 +154,10 @@ RP_EXPORT void SETUPdll(int*, char* hfiles, char*, char*, int* ierr, char* herr,
 
 // The blends are true mixtures (thermo/engine/mixture_calls.h).
 RP_EXPORT void SETMIXTUREdll(char* hmxnme, double* z, int* ierr, long lhmxnme) {
-    guarded(ierr, nullptr, 0, "SETMIXTUREdll", [&] { setMixture(hmxnme, lhmxnme, z, ierr); });
+    guarded(ierr, nullptr, 0, "SETMIXTUREdll", [&] {
+        currentFluid.reset();
+        setMixture(hmxnme, lhmxnme, z, ierr);
+    });
 }
 
 RP_EXPORT void SATTdll(double* T, double* z, int* kph, double* P, double* Dl, double* Dv, double* x,
