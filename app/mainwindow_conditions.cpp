@@ -102,11 +102,18 @@ QString listNumber(const ListColumn& column, units::System system, double value)
     return QString::number(converted, 'f', decimals);
 }
 
-// The required capacity keeps its meaning: its number follows the unit.
+// The required capacity keeps its meaning: its number follows the unit, and
+// so does its range (200000 W, or as many BTU/h), so that nothing is clipped.
 void convertCapacityCriterion(QDoubleSpinBox* box, units::System system)
 {
-    if (!box->text().isEmpty())
-        setSilently(box, units::convertTo(system, Quantity::Capacity, box->value()));
+    constexpr double kMaximumW = 200000;
+    const QSignalBlocker blocker(box);
+    const bool empty = box->text().isEmpty();
+    const double value = units::convertTo(system, Quantity::Capacity, box->value());
+    box->setMaximum(system == units::IP ? units::ipFromSi(Quantity::Capacity, kMaximumW) : kMaximumW);
+    box->setValue(value);
+    if (empty)
+        box->clear();
 }
 
 // A listed capacity in the other system, rounded to a multiple of 100.

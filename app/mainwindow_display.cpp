@@ -154,9 +154,10 @@ void MainWindow::writeTechnicalParameters(const PerformanceRecord& record)
 
     const QTableWidget* list = ui->tableWidget_liebiao;
     const int row = m_currentRow;
-    const QString speed = m_unitSystem == units::IP
-                              ? fixed(siValue(cellText(list, row, listcol::Speed), units::Quantity::Speed, m_unitSystem), 0)
-                              : cellText(list, row, listcol::Speed);
+    // The technical tables keep r/s: in IP the list shows rpm, so the speed
+    // comes from the record as stored rather than from the rounded rpm.
+    const QString speed = m_unitSystem == units::IP ? record.text(data::col::Speed)
+                                                    : cellText(list, row, listcol::Speed);
     QTableWidget* motor = ui->tableWidget_dianjichangshu1;
     setCell(motor, 0, 1, cellText(list, row, listcol::Power));
     setCell(motor, 0, 2, cellText(list, row, listcol::Voltage));

@@ -363,6 +363,7 @@ void MainWindow::fillModelList()
 void MainWindow::showNoMatch(const QString& text)
 {
     ui->tableWidget_liebiao->clearContents();
+    m_resultCount = 0;  // nothing listed: condition changes have no line to refresh
     m_criteriaChanged = true;
     m_listValid = false;
     clearDetailTabs();

@@ -399,6 +399,28 @@ private slots:
         QVERIFY(capacity->isEnabled());
         QVERIFY(capacity->text().isEmpty());
     }
+
+    // The required capacity follows the unit system with its range: a large
+    // requirement is neither clipped in BTU/h nor lost on the way back, and an
+    // empty field stays empty.
+    void capacityCriterionFollowsTheUnitSystem()
+    {
+        MainWindow* w = window();
+        clickModelGroup(w, false);
+        auto* capacity = child<QDoubleSpinBox>(w, "doubleSpinBox_lengliang");
+        auto* english = child<QAction>(w, "action_english");
+        english->trigger();
+        QVERIFY(capacity->text().isEmpty());
+        english->trigger();
+        QVERIFY(capacity->text().isEmpty());
+
+        capacity->setValue(100000);
+        english->trigger();
+        QCOMPARE(capacity->value(), 341200.0);
+        english->trigger();
+        QCOMPARE(capacity->value(), 100000.0);
+        QCOMPARE(capacity->maximum(), 200000.0);
+    }
 };
 
 int main(int argc, char** argv)
