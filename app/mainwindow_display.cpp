@@ -34,11 +34,6 @@ void setCell(QTableWidget* table, int row, int column, const QString& text)
     table->setItem(row, column, new QTableWidgetItem(text));
 }
 
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
 // A result-list value in SI: the technical tables keep SI units in both systems.
 double siValue(const QString& text, units::Quantity quantity, int unitSystem)
 {
@@ -149,8 +144,8 @@ void MainWindow::writeTechnicalParameters(const PerformanceRecord& record)
     QTableWidget* technical = ui->tableWidget_jishucanshu;
     setCell(technical, 4, 1, record.text(data::col::VoltageRange));
     setCell(technical, 7, 1, criteria::englishCompressorType(record.text(data::col::CompType)));
-    setCell(technical, 8, 1, fixed(record.number(data::col::OilCharge), 2));
-    setCell(technical, 9, 1, fixed(record.number(data::col::Weight), 1));
+    setCell(technical, 8, 1, data::fixedText(record.number(data::col::OilCharge), 2));
+    setCell(technical, 9, 1, data::fixedText(record.number(data::col::Weight), 1));
 
     const QTableWidget* list = ui->tableWidget_liebiao;
     const int row = m_currentRow;
@@ -164,7 +159,7 @@ void MainWindow::writeTechnicalParameters(const PerformanceRecord& record)
     setCell(motor, 0, 3, speed);
     setCell(motor, 0, 4, cellText(list, row, listcol::Current));
     setCell(ui->tableWidget_dianjichangshu2, 2, 3, record.text(data::col::SpeedRange));
-    setCell(ui->tableWidget_dianjichangshu2, 1, 3, fixed(record.number(data::col::MotorInputKw) * 1000, 0));
+    setCell(ui->tableWidget_dianjichangshu2, 1, 3, data::fixedText(record.number(data::col::MotorInputKw) * 1000, 0));
 
     if (!cellText(list, 0, 0).isEmpty() && row >= 0 && row < m_resultCount) {
         const double cop = siValue(cellText(list, row, listcol::Cop), units::Quantity::Cop, m_unitSystem);
@@ -174,14 +169,14 @@ void MainWindow::writeTechnicalParameters(const PerformanceRecord& record)
             {0, cellText(list, row, listcol::Model)},
             {1, cellText(list, row, listcol::Capacity)},
             {2, cellText(list, row, listcol::Power)},
-            {5, fixed(cop, 2)},
-            {6, fixed(massFlow, 0)},
+            {5, data::fixedText(cop, 2)},
+            {6, data::fixedText(massFlow, 0)},
             {3, cellText(list, row, listcol::Current)},
             {10, oilKindText(record.text(data::col::OilKind))},
-            {11, fixed(record.number(data::col::Mcc), 1)},
-            {12, fixed(record.number(data::col::Rla), 1)},
-            {13, fixed(record.number(data::col::Lra), 0)},
-            {14, fixed(record.number(data::col::Displacement), 1)},
+            {11, data::fixedText(record.number(data::col::Mcc), 1)},
+            {12, data::fixedText(record.number(data::col::Rla), 1)},
+            {13, data::fixedText(record.number(data::col::Lra), 0)},
+            {14, data::fixedText(record.number(data::col::Displacement), 1)},
             {15, speed},
         };
         for (const auto& [r, text] : values)

@@ -31,6 +31,10 @@ struct LineContext {
     QString chosenApplication;   // stored application field of the criteria, or "All"
 };
 
+// A number in fixed-point notation with the given decimals; a value that
+// could not be computed (NaN or infinite) shows as an empty cell.
+QString fixedText(double value, int decimals);
+
 // Result-list columns.
 namespace listcol {
 enum : int { Model, Refrigerant, Capacity, Power, Cop, Speed, Voltage, Current, Displacement, MassFlow, Supply };

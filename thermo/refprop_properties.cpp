@@ -30,7 +30,7 @@ SaturationState saturation(double t, int phase, const Composition& z)
     char herr[kMessageLength + 1] = {};
     satt(&t, composition.data(), &kph, &s.p, &s.liquidDensity, &s.vapourDensity, liquid.data(),
          vapour.data(), &ierr, herr, kMessageLength);
-    return s;
+    return ierr > 0 ? SaturationState{} : s;
 }
 
 FlashState flash(double t, double p, const Composition& z)
@@ -45,7 +45,7 @@ FlashState flash(double t, double p, const Composition& z)
     tpflsh(&t, &p, composition.data(), &f.density, &f.liquidDensity, &f.vapourDensity,
            liquid.data(), vapour.data(), &quality, &energy, &f.enthalpy, &entropy, &cv, &cp,
            &soundSpeed, &ierr, herr, kMessageLength);
-    return f;
+    return ierr > 0 ? FlashState{} : f;
 }
 
 // The single-phase state just beside the saturation line of the given phase.

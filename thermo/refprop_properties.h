@@ -4,7 +4,9 @@
 // in kPa, enthalpies in J/mol, specific volumes in L/mol. Each function takes
 // the composition to pass on: a pure fluid by default, or the mixture's
 // composition as SETMIXTUREdll returned it. A routine missing from the
-// library gives NaN; error codes of the routines are not examined.
+// library, or one that answers an error (a state it cannot compute, such as a
+// saturation temperature above the critical point), gives NaN, so that such a
+// state never turns into a plausible-looking number.
 
 #include <array>
 

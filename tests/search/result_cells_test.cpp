@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "data/result_cells.h"
 #include "qt_print.h"
 
@@ -138,4 +140,15 @@ TEST(ResultCells, GridCellsByQuantity)
     for (const Case& k : cases)
         EXPECT_EQ(data::gridCell(k.quantity, r, k.heatPumpCooling, k.unitSystem), k.text)
             << int(k.quantity) << " " << k.unitSystem;
+}
+
+TEST(ResultCells, ValuesThatCouldNotBeComputedShowEmpty)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const ConditionResults failed{nan, 1500, 7.25, nan, nan};
+    const data::ListLine line = data::listLine(record(), failed, context());
+    EXPECT_EQ(line.cells[listcol::Capacity], QString());
+    EXPECT_EQ(line.cells[listcol::Cop], QString());
+    EXPECT_EQ(line.cells[listcol::MassFlow], QString());
+    EXPECT_EQ(line.cells[listcol::Power], QStringLiteral("1500"));
 }

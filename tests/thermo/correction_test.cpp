@@ -238,6 +238,18 @@ TEST(CorrectionOnRealLibrary, MixturesEvaluateOrAreRefused)
     }
 }
 
+// A state the library cannot compute (condensing above the critical point)
+// gives no number, not the polynomial's capacity with a made-up mass flow.
+TEST(CorrectionOnRealLibrary, StatesBeyondTheLibraryGiveNoNumber)
+{
+    for (const char* refrigerant : {"R410A", "R404A", "R22"}) {
+        const CorrectionResult r = thermo::correctToConditions(inputFor(kReal, refrigerant, {7.2, 120, 11.1, 8.3}));
+        EXPECT_TRUE(r.capacityRenewed) << refrigerant;
+        EXPECT_FALSE(std::isfinite(r.capacity)) << refrigerant;
+        EXPECT_FALSE(std::isfinite(r.massFlow)) << refrigerant;
+    }
+}
+
 // Blends with a temperature glide: superheat counts from the dew point, so a
 // small superheat still draws vapour and the capacity changes smoothly from
 // no superheat upwards instead of collapsing inside the glide.
