@@ -10,6 +10,7 @@
 #include <array>
 
 #include "data/performance_record.h"
+#include "data/units.h"
 
 namespace data {
 
@@ -52,8 +53,7 @@ bool showsHeatPumpCooling(const PerformanceRecord& record, const LineContext& co
 
 ListLine listLine(const PerformanceRecord& record, const ConditionResults& results, const LineContext& context);
 
-// The quantity the performance table shows.
-enum class ShownQuantity { Capacity = 1, Power = 2, Current = 3, MassFlow = 4 };
+using ShownQuantity = units::ShownQuantity;
 
 // One performance-table cell. A capacity is rounded in W before the IP
 // conversion, so a rounded 5000 W shows 17060 BTU/h.

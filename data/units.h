@@ -7,6 +7,9 @@ namespace units {
 
 enum System { SI = 1, IP = 2 };
 
+// The quantity the performance table and the performance curves show.
+enum class ShownQuantity { Capacity = 1, Power = 2, Current = 3, MassFlow = 4 };
+
 // The quantities that change their unit with the system. Power, current and
 // voltage are W, A and V in both systems.
 enum class Quantity {
