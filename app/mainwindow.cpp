@@ -44,14 +44,22 @@ QString drawingToolStyle(const char* image)
 
 const QColor kHeadingBlue(156, 204, 255);
 
+// The correction's diagnostic lines go to the debug log.
+selection::EvaluatorSettings evaluatorSettings()
+{
+    return {selection::defaultLibraryDirectory(),
+            [](const std::string& line) { qDebug().noquote() << QString::fromStdString(line); }};
+}
+
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(new Ui::MainWindow)
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), ui(new Ui::MainWindow), m_evaluator(evaluatorSettings())
 {
     ui->setupUi(this);  // step 1
     setWindowIcon(QIcon(QStringLiteral(":/pic/image/图标.jpg")));
     setWindowTitle(tr("KORVEN压缩机智能选型软件"));
-    m_unitSystem = 1;
+    m_unitSystem = units::SI;
     m_listValid = false;
 
     applyGroupBoxStyles();
@@ -144,7 +152,7 @@ void MainWindow::setUpModelChoice()
              ui->comboBox_yasuojileixing, ui->checkBox_lengliang, ui->checkBox_dingpin, ui->checkBox_bianpin,
              ui->radioButton_zhilengliang, ui->radioButton_zhireliang})
         w->setEnabled(false);
-    m_selectionMode = 2;
+    m_selectionMode = selection::SelectionMode::Model;
 }
 
 void MainWindow::setUpStandardButtons()
@@ -155,7 +163,7 @@ void MainWindow::setUpStandardButtons()
     group->addButton(ui->radioButton_meiguo, 1);
     group->addButton(ui->radioButton_ouzhou, 2);
     ui->radioButton_zhongguo->setChecked(true);
-    m_ratingStandard = 1;
+    m_ratingStandard = selection::RatingStandard::China;
 }
 
 void MainWindow::setUpPresetButtons()
@@ -173,7 +181,7 @@ void MainWindow::setUpPresetButtons()
     connect(ui->pushButton_lengdong, &QPushButton::clicked, this, &MainWindow::on_pushButton_lengdong);
     connect(ui->pushButton_lengcang, &QPushButton::clicked, this, &MainWindow::on_pushButton_lengcang);
     connect(ui->pushButton_kongtiao, &QPushButton::clicked, this, &MainWindow::on_pushButton_kongtiao);
-    m_conditionClass = 3;
+    m_conditionClass = selection::ConditionClass::AirConditioning;
 }
 
 void MainWindow::setUpConditionSpinBoxes()
@@ -354,7 +362,7 @@ void MainWindow::setUpPerformanceTable()
     ui->label_xingnengbiao_gonglv->setText(QStringLiteral("W"));
     ui->label_xingnengbiao_dianliu->setText(QStringLiteral("A"));
     ui->label_xingnengbiao_liuliang->setText(QStringLiteral("kg/h"));
-    m_quantity = 1;
+    m_quantity = units::ShownQuantity::Capacity;
 }
 
 void MainWindow::setUpCurveAndDrawingTabs()
@@ -379,11 +387,18 @@ void MainWindow::setUpCurveAndDrawingTabs()
 void MainWindow::invalidateResults()
 {
     m_searchSucceeded = false;
-    ui->tableWidget_liebiao->clearContents();
+    clearResultList();
     m_criteriaChanged = true;
     m_listValid = false;
     clearDetailTabs();
     clearCurrentModelEdits();
+}
+
+// Empties the list and forgets its lines.
+void MainWindow::clearResultList()
+{
+    ui->tableWidget_liebiao->clearContents();
+    m_lines.clear();
 }
 
 void MainWindow::clearCurrentModelEdits()
@@ -405,6 +420,7 @@ void MainWindow::clearDetailTabs()
     for (int r = 2; r <= 8; ++r)
         for (int c = 0; c <= 8; ++c)
             delete grid->takeItem(r, c);
+    m_grid.reset();
     for (QtCharts::QChartView* view : {ui->QChartView_xingnengquxian, ui->QChartView_yunxingfanwei})
         view->chart()->removeAllSeries();
     ui->label_fubiaoti->clear();

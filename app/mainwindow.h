@@ -21,15 +21,21 @@
 #include <QVariantList>
 #include <array>
 
-#include "data/correction_memo.h"
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "data/envelope_grid.h"
+#include "data/units.h"
+#include "selection/evaluator.h"
+#include "selection/performance_grid.h"
+#include "selection/result_cells.h"
+#include "selection/search.h"
+#include "selection/selection_types.h"
 #include "thermo/correction.h"
 
 namespace Ui {
 class MainWindow;
-}
-namespace data {
-class PerformanceRecord;
-struct LineContext;
 }
 class QAbstractSpinBox;
 
@@ -42,16 +48,19 @@ public:
     ~MainWindow() override;
 
     // State read by the tests and by the subsystems' wiring.
-    int ratingStandard() const { return m_ratingStandard; }
-    int conditionClass() const { return m_conditionClass; }
-    int selectionMode() const { return m_selectionMode; }
-    int unitSystem() const { return m_unitSystem; }
-    int performanceQuantity() const { return m_quantity; }
+    selection::RatingStandard ratingStandard() const { return m_ratingStandard; }
+    selection::ConditionClass conditionClass() const { return m_conditionClass; }
+    selection::SelectionMode selectionMode() const { return m_selectionMode; }
+    units::System unitSystem() const { return m_unitSystem; }
+    units::ShownQuantity performanceQuantity() const { return m_quantity; }
     const QStringList& allModels() const { return m_allModels; }
     const QString& applicationKey() const { return m_applicationKey; }
     const QString& searchStatement() const { return m_searchStatement; }
     const QVariantList& searchValues() const { return m_searchValues; }
     int recomputationCount() const { return m_recomputations; }
+    // The listed lines as numbers, and the evaluations run so far.
+    const std::vector<selection::ResultLine>& resultLines() const { return m_lines; }
+    int evaluationsRun() const { return m_evaluator.evaluationsRun(); }
 
     // The display hub: shows the model of the result list's current line in
     // every view again (the benchmarks time it on its own).
@@ -149,6 +158,7 @@ private:
     // Operations of the window itself (mainwindow.cpp).
     void invalidateResults();
     void clearDetailTabs();
+    void clearResultList();
     void clearCurrentModelEdits();
     void loadAllModels();
     void toggleResultColumn(const QString& actionText, bool shown);
@@ -168,10 +178,12 @@ private:
     void applyDefaultConditions(const QString& application, const QString& refrigerant);
     void setOperatingConditions(double te, double tc, double sc, double sh, double suction);
     void applyPresetAvailability(const QString& application);
-    void choosePreset(int conditionClass);
-    void chooseRatingStandard(int standard);
+    void choosePreset(selection::ConditionClass conditionClass);
+    void chooseRatingStandard(selection::RatingStandard standard);
     void relabel();
-    void switchUnitSystem(int unitSystem);
+    void switchUnitSystem(units::System unitSystem);
+    // The operating point the condition spin boxes show, in SI.
+    selection::OperatingPoint operatingPoint() const;
 
     // Search and result list (mainwindow_search.cpp).
     void criteriaSearch();
@@ -180,23 +192,30 @@ private:
     void loadRowDetails(int row);
     void selectCurrentRow();
     void rerunSearch();
+    void recomputeAtConditionsShown();
     void goToLine(int row);
     void showLine(int row);
     void showNoMatch(const QString& text);
-    void fillResultList(const QList<data::PerformanceRecord>& records, const data::LineContext& context);
+    selection::SearchResult runSearch(const data::Statement& statement, const selection::OperatingPoint& point);
+    void fillResultList(std::vector<selection::ResultLine> lines, const selection::LineContext& context,
+                        const selection::OperatingPoint& point);
+    void renderResultList();
+    const selection::ResultLine* currentLine() const;
     void loadModelState(const data::PerformanceRecord& record);
-    void showSpeedRange(const QString& speedRange, const QString& lineSpeed);
+    void showSpeedRange(const QString& speedRange, double lineSpeed);
 
     // Display hub, performance table, envelope grid (mainwindow_display.cpp).
     void restyleQuantityButtons();
-    void chooseQuantity(int quantity);
+    void chooseQuantity(units::ShownQuantity quantity);
     void applyEnvelopeGrid();
-    void writeGridHeaders();
-    void fillPerformanceGrid(const QString& refrigerant);
+    void fillPerformanceGrid();
+    void renderPerformanceGrid();
     void writeTechnicalParameters(const data::PerformanceRecord& record);
 
-    // Operating-condition correction for the stored coefficient sets.
-    void canshuxiuzheng(const QString& refrigerant);
+    // Operating-condition correction of the selected model's coefficient
+    // sets at the conditions on screen; also leaves the results in the
+    // correction's process-wide values.
+    selection::Evaluation canshuxiuzheng(const QString& refrigerant);
 
     // Condition and speed changes (mainwindow_performance.cpp).
     void operatingConditionChanged();
@@ -212,11 +231,11 @@ private:
     Ui::MainWindow* ui;
 
     // Shell state.
-    int m_ratingStandard = 1;  // 1 China (GB), 2 USA (AHRI), 3 Europe (EN)
-    int m_conditionClass = 3;  // 1 freezing, 2 chilled, 3 air-conditioning
-    int m_selectionMode = 2;   // 1 criteria search, 2 model picked directly
-    int m_unitSystem = 1;      // 1 SI, 2 IP
-    int m_quantity = 1;        // 1 capacity, 2 power, 3 current, 4 mass flow
+    selection::RatingStandard m_ratingStandard = selection::RatingStandard::China;
+    selection::ConditionClass m_conditionClass = selection::ConditionClass::AirConditioning;
+    selection::SelectionMode m_selectionMode = selection::SelectionMode::Model;
+    units::System m_unitSystem = units::SI;
+    units::ShownQuantity m_quantity = units::ShownQuantity::Capacity;
     QString m_applicationKey = QStringLiteral("All");
     QStringList m_allModels;
     int m_recomputations = 0;  // condition recomputations run, for the tests
@@ -241,11 +260,16 @@ private:
     QString m_envelopeKey;
     QString m_drawingKey;
     thermo::CoefficientSets m_coefficients;
-    data::CorrectionMemo m_correctionMemo;  // outcomes of the correction by input
 
-    // Grid temperatures of the performance table, °C.
-    std::array<double, 8> m_gridEvaporating{};
-    std::array<double, 7> m_gridCondensing{};
+    // The selection's results as numbers; the list, the grid and the
+    // technical data are rendered from them in the unit system shown.
+    selection::Evaluator m_evaluator;
+    std::vector<selection::ResultLine> m_lines;
+    selection::LineContext m_lineContext;
+    selection::OperatingPoint m_listPoint;   // the point the list was evaluated at
+    data::AppliedGrid m_appliedGrid;         // grid temperatures (°C) and blanked cells
+    std::optional<selection::PerformanceGrid> m_grid;
+    bool m_gridHeatPumpCooling = false;
 
     // Outline drawing.
     QImage m_drawingImage;

@@ -4,11 +4,10 @@
 
 #include <QSignalBlocker>
 #include <array>
-#include <optional>
 
-#include "criteria_lists.h"
+#include "selection/criteria_lists.h"
 #include "data/units.h"
-#include "operating_conditions.h"
+#include "selection/operating_conditions.h"
 #include "ui_mainwindow.h"
 
 using units::Quantity;
@@ -16,7 +15,6 @@ using units::Quantity;
 namespace {
 
 const QColor kHeadingBlue(156, 204, 255);
-const QColor kGridYellow(255, 255, 200);
 
 // The operating-condition spin boxes in the order their values are compared
 // (the suction temperature last, never compared).
@@ -43,63 +41,9 @@ void setSilently(QDoubleSpinBox* box, double value)
     box->setValue(value);
 }
 
-// Writes a number into a table cell, keeping a cell's look if it has one.
-QTableWidgetItem* writeCell(QTableWidget* table, int row, int column, const QString& text)
-{
-    QTableWidgetItem* item = table->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        table->setItem(row, column, item);
-    }
-    item->setText(text);
-    return item;
-}
-
 void setCellText(QTableWidget* table, int row, int column, const QString& text)
 {
     table->setItem(row, column, new QTableWidgetItem(text));
-}
-
-// The number in a cell, when the cell holds one.
-std::optional<double> cellNumber(const QTableWidget* table, int row, int column)
-{
-    const QTableWidgetItem* item = table->item(row, column);
-    bool ok = false;
-    const double value = item ? item->text().toDouble(&ok) : 0.0;
-    return ok ? std::optional<double>(value) : std::nullopt;
-}
-
-bool cellHasText(const QTableWidget* table, int row, int column)
-{
-    const QTableWidgetItem* item = table->item(row, column);
-    return item && !item->text().isEmpty();
-}
-
-// Result-list columns that change their unit with the system, with the
-// decimals the search writes in SI and in IP. Columns whose SI text is the
-// database's own drop trailing zeros there. The capacity (column 2) is
-// rounded to a multiple of 100 instead; power (column 3) stays in W.
-struct ListColumn {
-    int column;
-    Quantity quantity;
-    int siDecimals;
-    int ipDecimals;
-    bool asStored;
-};
-constexpr ListColumn kConvertedListColumns[] = {
-    {4, Quantity::Cop, 2, 2, false},
-    {5, Quantity::Speed, 1, 0, true},
-    {8, Quantity::Displacement, 2, 2, true},
-    {9, Quantity::MassFlow, 0, 0, false},
-};
-
-QString listNumber(const ListColumn& column, units::System system, double value)
-{
-    const int decimals = system == units::IP ? column.ipDecimals : column.siDecimals;
-    const double converted = units::roundToDecimals(units::convertTo(system, column.quantity, value), decimals);
-    if (column.asStored && system == units::SI)
-        return QString::number(converted, 'g', 12);
-    return QString::number(converted, 'f', decimals);
 }
 
 // The required capacity keeps its meaning: its number follows the unit, and
@@ -114,66 +58,6 @@ void convertCapacityCriterion(QDoubleSpinBox* box, units::System system)
     box->setValue(value);
     if (empty)
         box->clear();
-}
-
-// A listed capacity in the other system, rounded to a multiple of 100.
-std::optional<double> convertedCapacity(const QTableWidget* list, int row, units::System system)
-{
-    const auto capacity = cellNumber(list, row, 2);
-    if (!capacity)
-        return std::nullopt;
-    return units::roundToMultiple(units::convertTo(system, Quantity::Capacity, *capacity), 100);
-}
-
-// The grid temperatures of the performance table, in whole degrees.
-void convertGridHeadings(QTableWidget* grid, units::System system)
-{
-    auto convert = [&](int row, int column) {
-        if (const auto t = cellNumber(grid, row, column)) {
-            const double converted = units::roundHalfUp(units::convertTo(system, Quantity::Temperature, *t));
-            QTableWidgetItem* item = writeCell(grid, row, column, QString::number(converted, 'f', 0));
-            item->setBackground(kHeadingBlue);
-            item->setTextAlignment(Qt::AlignCenter);
-        }
-    };
-    for (int c = 1; c <= 8; ++c)
-        convert(1, c);
-    for (int r = 2; r <= 8; ++r)
-        convert(r, 0);
-}
-
-// The grid values of the shown quantity. Capacity (to multiples of 50) and
-// mass flow (whole numbers) change their unit; power and current do not.
-void convertGridValues(QTableWidget* grid, units::System system, int shownQuantity)
-{
-    if (shownQuantity != 1 && shownQuantity != 4)
-        return;
-    const Quantity quantity = shownQuantity == 1 ? Quantity::Capacity : Quantity::MassFlow;
-    const double multiple = shownQuantity == 1 ? 50 : 1;
-    for (int r = 2; r <= 8; ++r) {
-        for (int c = 1; c <= 8; ++c) {
-            if (const auto value = cellNumber(grid, r, c)) {
-                const double converted = units::roundToMultiple(units::convertTo(system, quantity, *value), multiple);
-                QTableWidgetItem* item = writeCell(grid, r, c, QString::number(converted, 'f', 0));
-                item->setTextAlignment(Qt::AlignCenter);
-                item->setBackground(kGridYellow);
-            }
-        }
-    }
-}
-
-// The filled lines of the result list: capacity, COP, speed, displacement
-// and mass flow follow the unit system.
-void convertResultList(QTableWidget* list, units::System system, int rows)
-{
-    for (int row = 0; row < rows; ++row) {
-        if (const auto capacity = convertedCapacity(list, row, system))
-            writeCell(list, row, 2, QString::number(*capacity, 'f', 0));
-        for (const ListColumn& column : kConvertedListColumns) {
-            if (const auto value = cellNumber(list, row, column.column))
-                writeCell(list, row, column.column, listNumber(column, system, *value));
-        }
-    }
 }
 
 }  // namespace
@@ -195,12 +79,12 @@ void MainWindow::on_pushButton_kongtiao()
     choosePreset(conditions::AirConditioning);
 }
 
-void MainWindow::choosePreset(int conditionClass)
+void MainWindow::choosePreset(selection::ConditionClass conditionClass)
 {
     m_currentRow = 0;
     QGroupBox* const groups[] = {ui->groupBox_lengdong, ui->groupBox_lengcang, ui->groupBox_kongtiao};
     for (int cls = 1; cls <= 3; ++cls)
-        groups[cls - 1]->setStyleSheet(conditions::presetGroupStyle(cls == conditionClass));
+        groups[cls - 1]->setStyleSheet(conditions::presetGroupStyle(selection::ConditionClass(cls) == conditionClass));
     m_conditionClass = conditionClass;
     m_applicationKey = deriveApplicationKey();
     applyDefaultConditions(m_applicationKey, ui->comboBox_zhilengji->currentText());
@@ -217,8 +101,9 @@ void MainWindow::applyPresetAvailability(const QString& application)
         return;
     for (int cls = 1; cls <= 3; ++cls) {
         const bool fits = availability->fits[cls - 1];
-        groups[cls - 1]->setStyleSheet(conditions::presetGroupStyle(cls == availability->markedClass));
-        buttons[cls - 1]->setStyleSheet(conditions::presetButtonStyle(cls, fits));
+        const auto conditionClass = selection::ConditionClass(cls);
+        groups[cls - 1]->setStyleSheet(conditions::presetGroupStyle(conditionClass == availability->markedClass));
+        buttons[cls - 1]->setStyleSheet(conditions::presetButtonStyle(conditionClass, fits));
         buttons[cls - 1]->setEnabled(fits);
     }
     m_conditionClass = availability->markedClass;
@@ -259,7 +144,7 @@ void MainWindow::setOperatingConditions(double te, double tc, double sc, double 
             values[i] = units::ipFromSi(kConditionQuantities[i], values[i]);
     }
     const auto boxes = conditionSpinBoxes(ui);
-    if (!m_searchSucceeded && m_selectionMode == 1) {
+    if (!m_searchSucceeded && m_selectionMode == selection::SelectionMode::Criteria) {
         for (size_t i = 0; i < boxes.size(); ++i)
             setSilently(boxes[i], values[i]);
         return;
@@ -295,19 +180,16 @@ void MainWindow::on_radioButton_ouzhou_clicked()
     chooseRatingStandard(conditions::Europe);
 }
 
-void MainWindow::chooseRatingStandard(int standard)
+void MainWindow::chooseRatingStandard(selection::RatingStandard standard)
 {
     m_ratingStandard = standard;
     QRadioButton* const buttons[] = {ui->radioButton_zhongguo, ui->radioButton_meiguo, ui->radioButton_ouzhou};
     for (int s = 1; s <= 3; ++s) {
-        if (s != standard)
+        if (selection::RatingStandard(s) != standard)
             buttons[s - 1]->setEnabled(false);
     }
-    const QTableWidget* list = ui->tableWidget_liebiao;
-    if (cellHasText(list, 0, 0)) {
-        const QString refrigerant = list->item(0, 1) ? list->item(0, 1)->text() : QString();
-        applyDefaultConditions(m_rowApplicationField, refrigerant);
-    }
+    if (!m_lines.empty())
+        applyDefaultConditions(m_rowApplicationField, m_lines.front().record.text(data::col::Refrigerant));
     for (QRadioButton* button : buttons)
         button->setEnabled(true);
 }
@@ -320,7 +202,7 @@ void MainWindow::on_radioButton_zhilengliang_clicked()
     setCellText(ui->tableWidget_jishucanshu, 1, 0, conditions::capacityChoiceLabel(m_unitSystem, false));
     setCellText(ui->tableWidget_jishucanshu, 5, 0, conditions::technicalCoefficientLabel(false));
     m_currentRow = 0;
-    const QString style = m_quantity == 1 ? QStringLiteral("QPushButton{border:2px solid rgb(70,130,180);}")
+    const QString style = m_quantity == units::ShownQuantity::Capacity ? QStringLiteral("QPushButton{border:2px solid rgb(70,130,180);}")
                                           : QStringLiteral("QPushButton{border:0px solid rgb(70,130,180);}");
     const QIcon icon(ui->radioButton_zhilengliang->isChecked() ? QStringLiteral(":/pic/image/cooling.png")
                                                                : QStringLiteral(":/pic/image/caloric.png"));
@@ -356,17 +238,16 @@ void MainWindow::on_action_english_triggered()
     switchUnitSystem(ip ? units::IP : units::SI);
 }
 
-void MainWindow::switchUnitSystem(int unitSystem)
+void MainWindow::switchUnitSystem(units::System system)
 {
-    if (unitSystem == m_unitSystem)
+    if (system == m_unitSystem)
         return;
-    m_unitSystem = unitSystem;
-    const auto system = units::System(unitSystem);
+    m_unitSystem = system;
     for (QLabel* label : {ui->label_zfwd_unit, ui->label_lnwd_unit, ui->label_xqwd_unit})
-        label->setText(conditions::temperatureUnitLabel(unitSystem));
+        label->setText(conditions::temperatureUnitLabel(system));
     for (QLabel* label : {ui->label_grd_unit, ui->label_gld_unit})
-        label->setText(conditions::differenceUnitLabel(unitSystem));
-    ui->label_lengliang->setText(conditions::capacityUnit(unitSystem));
+        label->setText(conditions::differenceUnitLabel(system));
+    ui->label_lengliang->setText(conditions::capacityUnit(system));
 
     const auto boxes = conditionSpinBoxes(ui);
     for (size_t i = 0; i < boxes.size(); ++i)
@@ -377,17 +258,19 @@ void MainWindow::switchUnitSystem(int unitSystem)
         relabel();
         return;
     }
+    // The results are kept as numbers: the list, the current line and the
+    // grid are written again in the new system.
+    m_lineContext.unitSystem = system;
+    renderResultList();
     QTableWidget* list = ui->tableWidget_liebiao;
     if (list->currentRow() >= 0)
         m_currentRow = list->currentRow();
-    const auto capacity = convertedCapacity(list, m_currentRow, system);
-    if (cellHasText(list, m_currentRow, 1) && capacity) {
-        setCellText(ui->tableWidget_jishucanshu, 1, 1, QString::number(*capacity, 'f', 0));
-        ui->lineEdit_currentlengliang->setText(QString::number(qRound64(*capacity)));
+    if (m_currentRow < int(m_lines.size())) {
+        m_currentCapacity = selection::listLine(m_lines[m_currentRow], m_lineContext).cells[selection::listcol::Capacity];
+        setCellText(ui->tableWidget_jishucanshu, 1, 1, m_currentCapacity);
+        ui->lineEdit_currentlengliang->setText(m_currentCapacity);
     }
-    convertGridHeadings(ui->tableWidget_xingnengbiao, system);
-    convertGridValues(ui->tableWidget_xingnengbiao, system, m_quantity);
-    convertResultList(list, system, m_resultCount);
+    renderPerformanceGrid();
     relabel();
     drawPerformanceCurves();
     drawEnvelopeChart();
@@ -397,7 +280,7 @@ void MainWindow::switchUnitSystem(int unitSystem)
 
 void MainWindow::relabel()
 {
-    const int system = m_unitSystem;
+    const units::System system = m_unitSystem;
     const bool heating = ui->radioButton_zhireliang->isChecked();
     ui->label->setText(conditions::capacityUnit(system));
     ui->label_lengliang->setText(conditions::capacityUnit(system));
@@ -425,7 +308,7 @@ void MainWindow::relabel()
     }
     ui->tableWidget_dianjichangshu1->setHorizontalHeaderLabels(conditions::motorConstantHeaders());
 
-    const bool heatProducing = criteria::isHeatProducing(deriveApplicationKey())
-                               || criteria::isHeatProducing(m_rowApplicationField);
+    const bool heatProducing = data::isHeatProducingField(deriveApplicationKey())
+                               || data::isHeatProducingField(m_rowApplicationField);
     ui->tableWidget_liebiao->setHorizontalHeaderLabels(conditions::resultListHeaders(system, heating && heatProducing));
 }

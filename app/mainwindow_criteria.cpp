@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 #include <vector>
 
-#include "criteria_lists.h"
+#include "selection/criteria_lists.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -196,7 +196,7 @@ void MainWindow::chooseModelDirectly()
     ui->label_xinghao->setEnabled(true);
     ui->comboBox_xinghao->setEnabled(true);
     ui->comboBox_xinghao->setCurrentIndex(0);
-    m_selectionMode = 2;
+    m_selectionMode = selection::SelectionMode::Model;
     for (QComboBox* combo : criteriaCombos(ui)) {
         const QSignalBlocker blocker(combo);
         combo->setCurrentIndex(0);
@@ -212,7 +212,7 @@ void MainWindow::chooseModelDirectly()
 
 void MainWindow::chooseCriteriaSearch()
 {
-    m_selectionMode = 1;
+    m_selectionMode = selection::SelectionMode::Criteria;
     ui->label_xinghao->setEnabled(false);
     ui->comboBox_xinghao->setEnabled(false);
     {

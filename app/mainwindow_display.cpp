@@ -3,19 +3,17 @@
 
 #include <QDebug>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 
-#include "criteria_lists.h"
-#include "data/compressor_database.h"
 #include "data/envelope_grid.h"
 #include "data/performance_record.h"
-#include "data/result_cells.h"
 #include "data/units.h"
+#include "selection/criteria_lists.h"
+#include "selection/result_cells.h"
 #include "mainwindow.h"
 #include "ui_mainwindow.h"
 
 using data::PerformanceRecord;
-namespace listcol = data::listcol;
+namespace listcol = selection::listcol;
 
 namespace {
 
@@ -32,13 +30,6 @@ QString cellText(const QTableWidget* table, int row, int column)
 void setCell(QTableWidget* table, int row, int column, const QString& text)
 {
     table->setItem(row, column, new QTableWidgetItem(text));
-}
-
-// A result-list value in SI: the technical tables keep SI units in both systems.
-double siValue(const QString& text, units::Quantity quantity, int unitSystem)
-{
-    const double shown = text.toDouble();
-    return unitSystem == units::IP ? units::siFromIp(quantity, shown) : shown;
 }
 
 QString oilKindText(const QString& stored)
@@ -59,9 +50,6 @@ const product::GridTable& gridTable()
 
 void MainWindow::refreshSelectedModel()
 {
-    const data::DatabaseSession session;
-    if (!session.isOpen())
-        return;
     const QTableWidget* list = ui->tableWidget_liebiao;
     m_currentRow = list->currentRow();
     if (!cellText(list, m_currentRow, listcol::Model).isEmpty()) {
@@ -74,15 +62,13 @@ void MainWindow::refreshSelectedModel()
     ui->lineEdit_currentlengliang->setText(m_currentCapacity);
 
     m_envelopeKey.clear();
-    QSqlQuery query;
-    if (!session.run(query, {m_searchStatement, m_searchValues}))
+    const selection::ResultLine* line = currentLine();
+    if (!line)
         return;
-    if (cellText(list, 0, 0).isEmpty() || m_currentRow < 0 || !query.seek(m_currentRow))
-        return;
-    const PerformanceRecord record = PerformanceRecord::fromQuery(query);
+    const PerformanceRecord record = line->record;
 
     m_applicationField = record.text(data::col::ApplicationField);
-    if (m_selectionMode == 1) {
+    if (m_selectionMode == selection::SelectionMode::Criteria) {
         const bool heatProducing = data::isHeatProducingField(m_applicationField);
         ui->radioButton_zhilengliang->setEnabled(true);
         ui->radioButton_zhireliang->setEnabled(heatProducing);
@@ -95,47 +81,54 @@ void MainWindow::refreshSelectedModel()
     m_drawingKey = record.text(data::col::DrawingKey);
 
     applyEnvelopeGrid();
-    writeGridHeaders();
     fillMotorConstants(record.text(data::col::Model));
-    fillPerformanceGrid(record.text(data::col::Refrigerant));
+    fillPerformanceGrid();
     writeTechnicalParameters(record);
-    applyEnvelopeGrid();
     drawEnvelopeChart();
     drawPerformanceCurves();
     restyleQuantityButtons();
     loadDrawing();
 }
 
-// One correction per grid point, with the condition spin boxes set to the
-// point silently and given back their values afterwards.
-void MainWindow::fillPerformanceGrid(const QString& refrigerant)
+// The grid of the current line's record, evaluated at the grid's own
+// temperatures with the superheat, subcooling and class on screen.
+void MainWindow::fillPerformanceGrid()
 {
-    QDoubleSpinBox* const boxes[] = {ui->doubleSpinBox_zhengfawendu, ui->doubleSpinBox_lengningwendu,
-                                     ui->doubleSpinBox_guolengdu, ui->doubleSpinBox_guoredu};
-    double saved[4];
-    for (int i = 0; i < 4; ++i)
-        saved[i] = boxes[i]->value();
-
-    QTableWidget* grid = ui->tableWidget_xingnengbiao;
-    const bool heatPumpCooling =
+    const selection::ResultLine* line = currentLine();
+    if (!line)
+        return;
+    m_gridHeatPumpCooling =
         data::isHeatProducingField(m_applicationField) && ui->radioButton_zhilengliang->isChecked();
-    const auto quantity = data::ShownQuantity(m_quantity);
-    for (int c = 1; c <= 8; ++c) {
-        for (int r = 2; r <= 8; ++r) {
-            {
-                const QSignalBlocker b1(boxes[0]), b2(boxes[1]);
-                boxes[0]->setValue(cellText(grid, 1, c).toDouble());
-                boxes[1]->setValue(cellText(grid, r, 0).toDouble());
+    m_grid = selection::evaluateGrid(line->record, m_appliedGrid, operatingPoint(), m_evaluator);
+    renderPerformanceGrid();
+}
+
+// Writes the grid's temperatures and the shown quantity in the unit system
+// shown; points outside the envelope, or without a value, are marked.
+void MainWindow::renderPerformanceGrid()
+{
+    if (!m_grid)
+        return;
+    QTableWidget* table = ui->tableWidget_xingnengbiao;
+    const data::GridHeaderTexts headers = data::gridHeaderTexts(m_grid->temperatures, m_unitSystem);
+    for (int i = 0; i < headers.evaporating.size(); ++i)
+        setCell(table, 1, i + 1, headers.evaporating[i]);
+    for (int i = 0; i < headers.condensing.size(); ++i)
+        setCell(table, i + 2, 0, headers.condensing[i]);
+    for (int r = 0; r < selection::PerformanceGrid::kCondensing; ++r) {
+        for (int c = 0; c < selection::PerformanceGrid::kEvaporating; ++c) {
+            const QString text = m_grid->outside[r][c] ? QString()
+                                                        : selection::gridCell(m_quantity, m_grid->values[r][c],
+                                                                              m_gridHeatPumpCooling, m_unitSystem);
+            auto* item = new QTableWidgetItem(text);
+            if (text.isEmpty()) {
+                item->setBackground(kOutsideEnvelope);
+            } else {
+                item->setTextAlignment(Qt::AlignCenter);
+                item->setBackground(kInsideEnvelope);
             }
-            canshuxiuzheng(refrigerant);
-            const data::ConditionResults results{thermo::CapacityCal, thermo::PowerCal, thermo::CurrentCal,
-                                                 thermo::CopCal, thermo::MassFlowCal};
-            setCell(grid, r, c, data::gridCell(quantity, results, heatPumpCooling, m_unitSystem));
+            table->setItem(selection::PerformanceGrid::tableRow(r), selection::PerformanceGrid::tableColumn(c), item);
         }
-    }
-    for (int i = 0; i < 4; ++i) {
-        const QSignalBlocker blocker(boxes[i]);
-        boxes[i]->setValue(saved[i]);
     }
 }
 
@@ -144,85 +137,56 @@ void MainWindow::writeTechnicalParameters(const PerformanceRecord& record)
     QTableWidget* technical = ui->tableWidget_jishucanshu;
     setCell(technical, 4, 1, record.text(data::col::VoltageRange));
     setCell(technical, 7, 1, criteria::englishCompressorType(record.text(data::col::CompType)));
-    setCell(technical, 8, 1, data::fixedText(record.number(data::col::OilCharge), 2));
-    setCell(technical, 9, 1, data::fixedText(record.number(data::col::Weight), 1));
+    setCell(technical, 8, 1, selection::fixedText(record.number(data::col::OilCharge), 2));
+    setCell(technical, 9, 1, selection::fixedText(record.number(data::col::Weight), 1));
 
-    const QTableWidget* list = ui->tableWidget_liebiao;
-    const int row = m_currentRow;
-    // The technical tables keep r/s: in IP the list shows rpm, so the speed
-    // comes from the record as stored rather than from the rounded rpm.
-    const QString speed = m_unitSystem == units::IP ? record.text(data::col::Speed)
-                                                    : cellText(list, row, listcol::Speed);
+    const selection::ResultLine* line = currentLine();
     QTableWidget* motor = ui->tableWidget_dianjichangshu1;
-    setCell(motor, 0, 1, cellText(list, row, listcol::Power));
-    setCell(motor, 0, 2, cellText(list, row, listcol::Voltage));
-    setCell(motor, 0, 3, speed);
-    setCell(motor, 0, 4, cellText(list, row, listcol::Current));
     setCell(ui->tableWidget_dianjichangshu2, 2, 3, record.text(data::col::SpeedRange));
-    setCell(ui->tableWidget_dianjichangshu2, 1, 3, data::fixedText(record.number(data::col::MotorInputKw) * 1000, 0));
+    setCell(ui->tableWidget_dianjichangshu2, 1, 3,
+            selection::fixedText(record.number(data::col::MotorInputKw) * 1000, 0));
+    if (!line)
+        return;
+    // The technical tables keep COP, mass flow and speed in SI in both unit
+    // systems; capacity, power and current read as the list shows them.
+    const selection::ListLine shown = selection::listLine(*line, m_lineContext);
+    selection::LineContext siContext = m_lineContext;
+    siContext.unitSystem = units::SI;
+    const QString speed = selection::listLine(*line, siContext).cells[listcol::Speed];
+    setCell(motor, 0, 1, shown.cells[listcol::Power]);
+    setCell(motor, 0, 2, shown.cells[listcol::Voltage]);
+    setCell(motor, 0, 3, speed);
+    setCell(motor, 0, 4, shown.cells[listcol::Current]);
 
-    if (!cellText(list, 0, 0).isEmpty() && row >= 0 && row < m_resultCount) {
-        const double cop = siValue(cellText(list, row, listcol::Cop), units::Quantity::Cop, m_unitSystem);
-        const double massFlow =
-            siValue(cellText(list, row, listcol::MassFlow), units::Quantity::MassFlow, m_unitSystem);
-        const std::pair<int, QString> values[] = {
-            {0, cellText(list, row, listcol::Model)},
-            {1, cellText(list, row, listcol::Capacity)},
-            {2, cellText(list, row, listcol::Power)},
-            {5, data::fixedText(cop, 2)},
-            {6, data::fixedText(massFlow, 0)},
-            {3, cellText(list, row, listcol::Current)},
-            {10, oilKindText(record.text(data::col::OilKind))},
-            {11, data::fixedText(record.number(data::col::Mcc), 1)},
-            {12, data::fixedText(record.number(data::col::Rla), 1)},
-            {13, data::fixedText(record.number(data::col::Lra), 0)},
-            {14, data::fixedText(record.number(data::col::Displacement), 1)},
-            {15, speed},
-        };
-        for (const auto& [r, text] : values)
-            setCell(technical, r, 1, text);
-        if (!cellText(technical, 0, 0).isEmpty()) {
-            technical->item(0, 0)->setBackground(kHeadingBlue);
-            technical->item(0, 1)->setBackground(kHeadingBlue);
-        }
+    const std::pair<int, QString> values[] = {
+        {0, shown.cells[listcol::Model]},
+        {1, shown.cells[listcol::Capacity]},
+        {2, shown.cells[listcol::Power]},
+        {5, selection::fixedText(shown.cop, 2)},
+        {6, selection::fixedText(line->evaluation.massFlow, 0)},
+        {3, shown.cells[listcol::Current]},
+        {10, oilKindText(record.text(data::col::OilKind))},
+        {11, selection::fixedText(record.number(data::col::Mcc), 1)},
+        {12, selection::fixedText(record.number(data::col::Rla), 1)},
+        {13, selection::fixedText(record.number(data::col::Lra), 0)},
+        {14, selection::fixedText(record.number(data::col::Displacement), 1)},
+        {15, speed},
+    };
+    for (const auto& [r, text] : values)
+        setCell(technical, r, 1, text);
+    if (!cellText(technical, 0, 0).isEmpty()) {
+        technical->item(0, 0)->setBackground(kHeadingBlue);
+        technical->item(0, 1)->setBackground(kHeadingBlue);
     }
 }
 
 // ---- envelope grid ------------------------------------------------------------------
 
+// The grid temperatures and blanked cells of the selected model's envelope
+// key; a key without entries keeps the previous temperatures.
 void MainWindow::applyEnvelopeGrid()
 {
-    const data::AppliedGrid applied =
-        data::applyGridEntries(gridTable(), m_envelopeKey, {m_gridEvaporating, m_gridCondensing});
-    m_gridEvaporating = applied.temperatures.evaporating;
-    m_gridCondensing = applied.temperatures.condensing;
-
-    QTableWidget* grid = ui->tableWidget_xingnengbiao;
-    for (const product::GridCell& cell : applied.blanked)
-        setCell(grid, cell.row, cell.column, QString());
-    for (int c = 1; c <= 8; ++c) {
-        for (int r = 2; r <= 8; ++r) {
-            QTableWidgetItem* item = grid->item(r, c);
-            if (!item || item->text().isEmpty()) {
-                item = new QTableWidgetItem;
-                item->setBackground(kOutsideEnvelope);
-                grid->setItem(r, c, item);
-            } else {
-                item->setTextAlignment(Qt::AlignCenter);
-                item->setBackground(kInsideEnvelope);
-            }
-        }
-    }
-}
-
-void MainWindow::writeGridHeaders()
-{
-    const data::GridHeaderTexts texts = data::gridHeaderTexts({m_gridEvaporating, m_gridCondensing}, m_unitSystem);
-    QTableWidget* grid = ui->tableWidget_xingnengbiao;
-    for (int i = 0; i < texts.evaporating.size(); ++i)
-        setCell(grid, 1, i + 1, texts.evaporating[i]);
-    for (int i = 0; i < texts.condensing.size(); ++i)
-        setCell(grid, i + 2, 0, texts.condensing[i]);
+    m_appliedGrid = data::applyGridEntries(gridTable(), m_envelopeKey, m_appliedGrid.temperatures);
 }
 
 // ---- quantity buttons ------------------------------------------------------------------
@@ -249,7 +213,7 @@ void MainWindow::restyleQuantityButtons()
     for (int q = 1; q <= 4; ++q) {
         const Buttons& b = buttons[q - 1];
         const QString style = QStringLiteral("QPushButton{border:%1px solid rgb(70,130,180);}")
-                                  .arg(q == m_quantity ? 2 : 0);
+                                  .arg(units::ShownQuantity(q) == m_quantity ? 2 : 0);
         const QIcon icon(b.icon);
         b.table->setStyleSheet(style);
         b.table->setIcon(icon);
@@ -260,11 +224,11 @@ void MainWindow::restyleQuantityButtons()
     }
 }
 
-void MainWindow::chooseQuantity(int quantity)
+void MainWindow::chooseQuantity(units::ShownQuantity quantity)
 {
     m_quantity = quantity;
     restyleQuantityButtons();
-    if (cellText(ui->tableWidget_liebiao, 0, 0).isEmpty())
+    if (m_lines.empty())
         return;
     rerunSearch();
     loadRowDetails(ui->tableWidget_liebiao->currentRow());
@@ -272,40 +236,40 @@ void MainWindow::chooseQuantity(int quantity)
 
 void MainWindow::on_pushButton_xingnengbiao_zhilengliang_clicked()
 {
-    chooseQuantity(1);
+    chooseQuantity(units::ShownQuantity::Capacity);
 }
 
 void MainWindow::on_pushButton_xingnengquxian_zhilengliang_clicked()
 {
-    chooseQuantity(1);
+    chooseQuantity(units::ShownQuantity::Capacity);
 }
 
 void MainWindow::on_pushButton_xingnengbiao_yasuojigonglv_clicked()
 {
-    chooseQuantity(2);
+    chooseQuantity(units::ShownQuantity::Power);
 }
 
 void MainWindow::on_pushButton_xingnengquxian_yasuojigonglv_clicked()
 {
-    chooseQuantity(2);
+    chooseQuantity(units::ShownQuantity::Power);
 }
 
 void MainWindow::on_pushButton_xingnengbiao_dianliu_clicked()
 {
-    chooseQuantity(3);
+    chooseQuantity(units::ShownQuantity::Current);
 }
 
 void MainWindow::on_pushButton_xingnengquxian_dianliu_clicked()
 {
-    chooseQuantity(3);
+    chooseQuantity(units::ShownQuantity::Current);
 }
 
 void MainWindow::on_pushButton_xingnengbiao_zhiliangliuliang_clicked()
 {
-    chooseQuantity(4);
+    chooseQuantity(units::ShownQuantity::MassFlow);
 }
 
 void MainWindow::on_pushButton_xingnengquxian_zhiliangliuliang_clicked()
 {
-    chooseQuantity(4);
+    chooseQuantity(units::ShownQuantity::MassFlow);
 }

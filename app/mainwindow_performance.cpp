@@ -41,8 +41,8 @@ void MainWindow::operatingConditionChanged()
     m_currentRow = list->currentRow();
     if (m_currentRow >= m_resultCount)
         return;
-    const bool modelChoice = m_selectionMode == 2 && !ui->comboBox_xinghao->currentText().isEmpty();
-    const bool criteriaList = m_selectionMode == 1 && m_searchSucceeded;
+    const bool modelChoice = m_selectionMode == selection::SelectionMode::Model && !ui->comboBox_xinghao->currentText().isEmpty();
+    const bool criteriaList = m_selectionMode == selection::SelectionMode::Criteria && m_searchSucceeded;
     if ((modelChoice && m_detailsLoaded) || criteriaList) {
         if (!m_fullRefresh)
             updateCurrentLineAtSpeed();

@@ -7,16 +7,16 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QSignalBlocker>
-#include <QSqlQuery>
 #include <memory>
 #include <vector>
 
-#include "criteria_lists.h"
 #include "data/compressor_database.h"
 #include "data/performance_record.h"
-#include "data/result_cells.h"
-#include "data/selection_statement.h"
 #include "data/units.h"
+#include "selection/criteria_lists.h"
+#include "selection/operating_conditions.h"
+#include "selection/result_cells.h"
+#include "selection/search.h"
 #include "mainwindow.h"
 #include "notice.h"
 #include "ui_mainwindow.h"
@@ -59,10 +59,10 @@ private:
 class EventPump
 {
 public:
-    // True when events ran.
-    bool pump()
+    // True when events ran; a forced pump runs them whenever it was last.
+    bool pump(bool force = false)
     {
-        if (m_sinceLast.isValid() && m_sinceLast.elapsed() < kIntervalMs)
+        if (!force && m_sinceLast.isValid() && m_sinceLast.elapsed() < kIntervalMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         m_sinceLast.start();
@@ -74,35 +74,43 @@ private:
     QElapsedTimer m_sinceLast;
 };
 
-QList<PerformanceRecord> readRecords(const data::DatabaseSession& session, const data::Statement& statement,
-                                     bool* ran)
+// The progress dialog of a long fill, shown once the search knows it has
+// more records than the threshold, and the events let run meanwhile.
+class FillProgress
 {
-    QList<PerformanceRecord> records;
-    QSqlQuery query;
-    *ran = session.run(query, statement);
-    EventPump events;
-    while (*ran && query.next()) {
-        records << PerformanceRecord::fromQuery(query);
-        events.pump();
-    }
-    return records;
-}
+public:
+    explicit FillProgress(QWidget* parent) : m_parent(parent) {}
 
-// The progress dialog of a long fill, shown only above the threshold.
-std::unique_ptr<QProgressDialog> fillProgress(QWidget* parent, int count)
-{
-    if (count <= kProgressThreshold)
-        return nullptr;
-    auto dialog = std::make_unique<QProgressDialog>(
-        QCoreApplication::translate("MainWindow", "数据处理中..."), QString(), 0, count, parent,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    dialog->setWindowTitle(QCoreApplication::translate("MainWindow", "数据库匹配"));
-    dialog->setCancelButton(nullptr);
-    dialog->setWindowModality(Qt::WindowModal);
-    dialog->setMinimumDuration(0);
-    dialog->show();
-    return dialog;
-}
+    void update(int done, int total)
+    {
+        bool shownNow = false;
+        if (total > kProgressThreshold && !m_dialog) {
+            m_dialog = showDialog(total);
+            shownNow = true;
+        }
+        const bool eventsRan = m_events.pump(shownNow);
+        if (m_dialog && (eventsRan || done == total))
+            m_dialog->setValue(done);
+    }
+
+private:
+    std::unique_ptr<QProgressDialog> showDialog(int total) const
+    {
+        auto dialog = std::make_unique<QProgressDialog>(
+            QCoreApplication::translate("MainWindow", "数据处理中..."), QString(), 0, total, m_parent,
+            Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+        dialog->setWindowTitle(QCoreApplication::translate("MainWindow", "数据库匹配"));
+        dialog->setCancelButton(nullptr);
+        dialog->setWindowModality(Qt::WindowModal);
+        dialog->setMinimumDuration(0);
+        dialog->show();
+        return dialog;
+    }
+
+    QWidget* m_parent;
+    std::unique_ptr<QProgressDialog> m_dialog;
+    EventPump m_events;
+};
 
 QString cellText(const QTableWidget* table, int row, int column)
 {
@@ -110,11 +118,11 @@ QString cellText(const QTableWidget* table, int row, int column)
     return item ? item->text() : QString();
 }
 
-data::SelectionCriteria readCriteria(const Ui::MainWindow& ui, int unitSystem)
+selection::Criteria readCriteria(const Ui::MainWindow& ui, units::System unitSystem)
 {
-    data::SelectionCriteria c;
-    c.application = criteria::storedApplicationField(ui.comboBox_yingyonglingyu->currentText());
-    c.compressorType = criteria::storedCompressorType(ui.comboBox_yasuojileixing->currentText());
+    selection::Criteria c;
+    c.application = ui.comboBox_yingyonglingyu->currentText();
+    c.compressorType = ui.comboBox_yasuojileixing->currentText();
     c.refrigerant = ui.comboBox_zhilengji->currentText();
     c.supply = ui.comboBox_zs->currentText();
     c.voltage = ui.comboBox_dy->currentText();
@@ -123,21 +131,11 @@ data::SelectionCriteria readCriteria(const Ui::MainWindow& ui, int unitSystem)
     c.variableSpeed = ui.checkBox_bianpin->isChecked();
     c.heating = ui.radioButton_zhireliang->isChecked();
     const QDoubleSpinBox* capacity = ui.doubleSpinBox_lengliang;
-    c.capacityFilter = !capacity->text().isEmpty() && capacity->value() > 0 && ui.checkBox_lengliang->isChecked();
-    if (c.capacityFilter) {
-        const double watts = unitSystem == units::IP ? units::siFromIp(units::Quantity::Capacity, capacity->value())
-                                                     : capacity->value();
-        const data::CapacityWindow window =
-            data::capacityWindow(watts, ui.doubleSpinBox_lengliang_fudong->value());
-        c.capacityLow = window.low;
-        c.capacityHigh = window.high;
-    }
+    if (!capacity->text().isEmpty() && capacity->value() > 0 && ui.checkBox_lengliang->isChecked())
+        c.capacity = unitSystem == units::IP ? units::siFromIp(units::Quantity::Capacity, capacity->value())
+                                             : capacity->value();
+    c.tolerancePercent = ui.doubleSpinBox_lengliang_fudong->value();
     return c;
-}
-
-data::ConditionResults conditionResults()
-{
-    return {thermo::CapacityCal, thermo::PowerCal, thermo::CurrentCal, thermo::CopCal, thermo::MassFlowCal};
 }
 
 }  // namespace
@@ -150,13 +148,16 @@ void MainWindow::on_pushButton_xuanxingstart_clicked()
     criteriaSearch();
     if (m_searchSucceeded)
         loadRowDetails(0);
-    const QString firstRefrigerant = cellText(ui->tableWidget_liebiao, 0, 1);
-    if (cellText(ui->tableWidget_liebiao, 0, 0).isEmpty())
+    if (m_lines.empty())
         return;
-    const QSignalBlocker b1(ui->doubleSpinBox_zhengfawendu), b2(ui->doubleSpinBox_lengningwendu),
-        b3(ui->doubleSpinBox_guolengdu), b4(ui->doubleSpinBox_xiqiwendu), b5(ui->doubleSpinBox_guoredu);
-    applyStandardDefaults(firstRefrigerant);
-    applyApplicationDefaults(m_rowApplicationField, firstRefrigerant);
+    const QString firstRefrigerant = m_lines.front().record.text(data::col::Refrigerant);
+    {
+        const QSignalBlocker b1(ui->doubleSpinBox_zhengfawendu), b2(ui->doubleSpinBox_lengningwendu),
+            b3(ui->doubleSpinBox_guolengdu), b4(ui->doubleSpinBox_xiqiwendu), b5(ui->doubleSpinBox_guoredu);
+        applyStandardDefaults(firstRefrigerant);
+        applyApplicationDefaults(m_rowApplicationField, firstRefrigerant);
+    }
+    recomputeAtConditionsShown();
 }
 
 void MainWindow::on_comboBox_xinghao_currentIndexChanged(int index)
@@ -225,9 +226,9 @@ void MainWindow::goToLine(int row)
 void MainWindow::showLine(int row)
 {
     const QTableWidget* list = ui->tableWidget_liebiao;
-    m_currentModel = cellText(list, row, data::listcol::Model);
-    m_currentRefrigerant = cellText(list, row, data::listcol::Refrigerant);
-    m_currentCapacity = cellText(list, row, data::listcol::Capacity);
+    m_currentModel = cellText(list, row, selection::listcol::Model);
+    m_currentRefrigerant = cellText(list, row, selection::listcol::Refrigerant);
+    m_currentCapacity = cellText(list, row, selection::listcol::Capacity);
     ui->lineEdit_currentxinghao->setText(m_currentModel);
     ui->lineEdit_currentzhilengji->setText(m_currentRefrigerant);
     ui->lineEdit_currentlengliang->setText(m_currentCapacity);
@@ -248,7 +249,7 @@ void MainWindow::selectCurrentRow()
 
 void MainWindow::rerunSearch()
 {
-    if (m_selectionMode == 1)
+    if (m_selectionMode == selection::SelectionMode::Criteria)
         criteriaSearch();
     else
         fillModelList();
@@ -259,8 +260,8 @@ void MainWindow::rerunSearch()
 void MainWindow::criteriaSearch()
 {
     QTableWidget* list = ui->tableWidget_liebiao;
-    m_selectionMode = 1;
-    list->clearContents();
+    m_selectionMode = selection::SelectionMode::Criteria;
+    clearResultList();
     if (m_criteriaChanged)
         m_currentRow = 0;
     m_listValid = false;
@@ -271,30 +272,30 @@ void MainWindow::criteriaSearch()
                           ui->doubleSpinBox_guoredu, list, ui->pushButton_lengdong, ui->pushButton_lengcang,
                           ui->pushButton_kongtiao, ui->pushButton_xuanxingstart});
 
-    const data::Statement statement = data::selectionStatement(readCriteria(*ui, m_unitSystem));
+    const data::Statement statement = selection::criteriaStatement(readCriteria(*ui, m_unitSystem));
     m_searchStatement = statement.text;
     m_searchValues = statement.values;
-    {
-        const data::DatabaseSession session;
-        bool ran = false;
-        const QList<PerformanceRecord> records = readRecords(session, statement, &ran);
-        qDebug() << "sql_text1=" << statement.text << statement.values;
-        if (!ran)
-            return;
-        qDebug() << "行数=" << records.size();
-        if (records.isEmpty()) {
-            m_searchSucceeded = false;
-            showNoMatch(tr("没有对应型号"));
-            return;
-        }
-        m_listValid = true;
-        data::LineContext context;
-        context.unitSystem = m_unitSystem;
-        context.coolingChosen = ui->radioButton_zhilengliang->isChecked();
-        context.chosenApplication = criteria::storedApplicationField(ui->comboBox_yingyonglingyu->currentText());
-        fillResultList(records, context);
-        qDebug() << "abc=" << list->currentRow();
+    const selection::OperatingPoint point = operatingPoint();
+    selection::SearchResult result = runSearch(statement, point);
+    qDebug() << "sql_text1=" << statement.text << statement.values;
+    if (!result.ran)
+        return;
+    qDebug() << "行数=" << result.lines.size();
+    if (result.lines.empty()) {
+        m_searchSucceeded = false;
+        showNoMatch(tr("没有对应型号"));
+        return;
     }
+    m_listValid = true;
+    selection::LineContext context;
+    context.unitSystem = m_unitSystem;
+    context.coolingChosen = ui->radioButton_zhilengliang->isChecked();
+    context.chosenApplication = criteria::storedApplicationField(ui->comboBox_yingyonglingyu->currentText());
+    const QString speedRange = result.lines.back().record.text(data::col::SpeedRange);
+    fillResultList(std::move(result.lines), context, point);
+    m_variableSpeed = data::isVariableSpeedRange(speedRange);
+    ui->spinBox_zhuansu->setEnabled(m_variableSpeed);
+    qDebug() << "abc=" << list->currentRow();
     list->selectRow(m_currentRow);
     m_criteriaChanged = false;
     refreshSelectedModel();
@@ -302,8 +303,8 @@ void MainWindow::criteriaSearch()
 
 void MainWindow::modelSearch(const QString& model)
 {
-    m_selectionMode = 2;
-    ui->tableWidget_liebiao->clearContents();
+    m_selectionMode = selection::SelectionMode::Model;
+    clearResultList();
     m_criteriaChanged = true;
     m_listValid = false;
     clearDetailTabs();
@@ -311,22 +312,33 @@ void MainWindow::modelSearch(const QString& model)
     ui->tableWidget_liebiao->setRowCount(kInitialLines);
     ui->tableWidget_liebiao->selectRow(0);
 
-    PerformanceRecord first;
-    {
-        const data::DatabaseSession session;
-        bool ran = false;
-        const QList<PerformanceRecord> records = readRecords(session, data::modelSearchStatement(model), &ran);
-        if (!records.isEmpty())
-            first = records.front();
-    }
+    bool ran = false;
+    const std::vector<PerformanceRecord> records = selection::readRecords(data::modelSearchStatement(model), &ran);
+    const PerformanceRecord first = records.empty() ? PerformanceRecord() : records.front();
     const QString field = first.text(data::col::ApplicationField);
     const QString refrigerant = first.text(data::col::Refrigerant);
-    const QSignalBlocker b1(ui->doubleSpinBox_zhengfawendu), b2(ui->doubleSpinBox_lengningwendu),
-        b3(ui->doubleSpinBox_guolengdu), b4(ui->doubleSpinBox_xiqiwendu), b5(ui->doubleSpinBox_guoredu);
-    applyStandardDefaults(refrigerant);
-    applyApplicationDefaults(field, refrigerant);
-    fillModelList();
-    loadRowDetails(0);
+    {
+        const QSignalBlocker b1(ui->doubleSpinBox_zhengfawendu), b2(ui->doubleSpinBox_lengningwendu),
+            b3(ui->doubleSpinBox_guolengdu), b4(ui->doubleSpinBox_xiqiwendu), b5(ui->doubleSpinBox_guoredu);
+        // The model's own condition class, which its row details mark, decides
+        // its default conditions: a freezing model starts at freezing conditions.
+        if (const auto availability = conditions::presetAvailability(field))
+            m_conditionClass = availability->markedClass;
+        applyStandardDefaults(refrigerant);
+        applyApplicationDefaults(field, refrigerant);
+        fillModelList();
+        loadRowDetails(0);
+    }
+    recomputeAtConditionsShown();
+}
+
+// Loading the row details can move the condition class or the default
+// conditions after the list was filled: the list is then computed once more,
+// so that it always shows the conditions on screen.
+void MainWindow::recomputeAtConditionsShown()
+{
+    if (m_listValid && operatingPoint() != m_listPoint)
+        rerunSearch();
 }
 
 // Lists every record of the chosen model (the model combo's text).
@@ -340,29 +352,27 @@ void MainWindow::fillModelList()
         const data::Statement statement = data::modelSearchStatement(ui->comboBox_xinghao->currentText());
         m_searchStatement = statement.text;
         m_searchValues = statement.values;
-        const data::DatabaseSession session;
-        bool ran = false;
-        const QList<PerformanceRecord> records = readRecords(session, statement, &ran);
-        if (records.isEmpty()) {
+        const selection::OperatingPoint point = operatingPoint();
+        selection::SearchResult result = runSearch(statement, point);
+        if (result.lines.empty()) {
             showNoMatch(tr("无该型号机型"));
             return;
         }
         m_listValid = true;
-        data::LineContext context;
-        context.search = data::SearchKind::Model;
+        selection::LineContext context;
+        context.search = selection::SearchKind::Model;
         context.unitSystem = m_unitSystem;
         context.coolingChosen = ui->radioButton_zhilengliang->isChecked();
-        fillResultList(records, context);
-        const int row = list->currentRow();
-        if (row >= 0 && row < records.size())
-            m_rowApplicationField = records[row].text(data::col::ApplicationField);
+        fillResultList(std::move(result.lines), context, point);
+        if (const selection::ResultLine* line = currentLine())
+            m_rowApplicationField = line->record.text(data::col::ApplicationField);
     }
     refreshSelectedModel();
 }
 
 void MainWindow::showNoMatch(const QString& text)
 {
-    ui->tableWidget_liebiao->clearContents();
+    clearResultList();
     m_resultCount = 0;  // nothing listed: condition changes have no line to refresh
     m_criteriaChanged = true;
     m_listValid = false;
@@ -371,44 +381,52 @@ void MainWindow::showNoMatch(const QString& text)
     notice::information(this, tr("重要提示"), text);
 }
 
-// One line per record, in the order the database returned them; each
-// record is evaluated at the operating conditions first.
-void MainWindow::fillResultList(const QList<PerformanceRecord>& records, const data::LineContext& context)
+// Evaluates every record of the statement behind the progress dialog of a
+// long fill.
+selection::SearchResult MainWindow::runSearch(const data::Statement& statement, const selection::OperatingPoint& point)
+{
+    FillProgress progress(this);
+    return selection::search(statement, point, m_evaluator,
+                             [&progress](int done, int total) { progress.update(done, total); });
+}
+
+// One line per evaluated record, in the order the database returned them.
+void MainWindow::fillResultList(std::vector<selection::ResultLine> lines, const selection::LineContext& context,
+                                const selection::OperatingPoint& point)
+{
+    m_lines = std::move(lines);
+    m_lineContext = context;
+    m_listPoint = point;
+    m_resultCount = int(m_lines.size());
+    ui->tableWidget_liebiao->setRowCount(std::max(kInitialLines, m_resultCount));
+    renderResultList();
+    loadModelState(m_lines.back().record);
+    showLine(0);
+}
+
+// Writes the list's lines from their numbers in the unit system shown.
+void MainWindow::renderResultList()
 {
     QTableWidget* list = ui->tableWidget_liebiao;
-    if (records.size() > kInitialLines)
-        list->setRowCount(records.size());
-    m_resultCount = records.size();
-    const std::unique_ptr<QProgressDialog> progress = fillProgress(this, m_resultCount);
-    EventPump events;
-    for (int i = 0; i < records.size(); ++i) {
-        const PerformanceRecord& record = records[i];
-        loadModelState(record);
-        canshuxiuzheng(record.text(data::col::Refrigerant));
-        const data::ListLine line = data::listLine(record, conditionResults(), context);
-        thermo::CopCal = line.cop;
-        for (int column : data::kListCellOrder)
+    for (int i = 0; i < int(m_lines.size()); ++i) {
+        const selection::ListLine line = selection::listLine(m_lines[i], m_lineContext);
+        for (int column : selection::kListCellOrder)
             list->setItem(i, column, new QTableWidgetItem(line.cells[column]));
-        if (i == 0)
-            showLine(0);
-        if (context.search == data::SearchKind::Criteria) {
-            m_variableSpeed = data::isVariableSpeedRange(record.text(data::col::SpeedRange));
-            ui->spinBox_zhuansu->setEnabled(m_variableSpeed);
-        }
-        const bool eventsRan = events.pump();
-        if (progress && (eventsRan || i + 1 == records.size()))
-            progress->setValue(i + 1);
-        m_resultCount = i + 1;
     }
+}
+
+// The line of the list's current row, when it lists one.
+const selection::ResultLine* MainWindow::currentLine() const
+{
+    const int row = ui->tableWidget_liebiao->currentRow();
+    return row >= 0 && row < int(m_lines.size()) ? &m_lines[row] : nullptr;
 }
 
 // The coefficient sets, application field and compressor type the
 // correction works from.
 void MainWindow::loadModelState(const PerformanceRecord& record)
 {
-    m_coefficients.capacity.c = record.coefficients(data::col::CapacityCoefficients);
-    m_coefficients.power.c = record.coefficients(data::col::PowerCoefficients);
-    m_coefficients.current.c = record.coefficients(data::col::CurrentCoefficients);
+    m_coefficients = selection::coefficientSets(record);
     m_applicationField = record.text(data::col::ApplicationField);
     m_compType = record.text(data::col::CompType);
 }
@@ -417,15 +435,15 @@ void MainWindow::loadRowDetails(int row)
 {
     if (!m_listValid)
         return;
-    const QTableWidget* list = ui->tableWidget_liebiao;
-    {
-        const data::DatabaseSession session;
+    if (row >= 0 && row < int(m_lines.size())) {
+        const selection::ResultLine& line = m_lines[row];
         bool ran = false;
-        const QList<PerformanceRecord> records = readRecords(
-            session, data::rowDetailsStatement(cellText(list, row, 0), cellText(list, row, 1)), &ran);
+        const std::vector<PerformanceRecord> records = selection::readRecords(
+            data::rowDetailsStatement(line.record.text(data::col::Model), line.record.text(data::col::Refrigerant)),
+            &ran);
         for (const PerformanceRecord& record : records) {
             m_rowApplicationField = record.text(data::col::ApplicationField);
-            showSpeedRange(record.text(data::col::SpeedRange), cellText(list, row, data::listcol::Speed));
+            showSpeedRange(record.text(data::col::SpeedRange), line.speed);
             m_fullRefresh = true;
         }
     }
@@ -435,9 +453,9 @@ void MainWindow::loadRowDetails(int row)
     applyPresetAvailability(m_rowApplicationField);
 }
 
-// The speed spin box and its label for the speed range of the current model;
-// the line's speed is in rpm in the IP system.
-void MainWindow::showSpeedRange(const QString& speedRange, const QString& lineSpeed)
+// The speed spin box (r/s) and its label for the speed range of the current
+// model, at the speed of its line.
+void MainWindow::showSpeedRange(const QString& speedRange, double lineSpeed)
 {
     QSpinBox* speed = ui->spinBox_zhuansu;
     const QSignalBlocker blocker(speed);
@@ -451,7 +469,6 @@ void MainWindow::showSpeedRange(const QString& speedRange, const QString& lineSp
     speed->setEnabled(true);
     const data::SpeedLimits limits = data::speedRangeLimits(speedRange);
     speed->setRange(limits.minimum, limits.maximum);
-    const double shown = lineSpeed.toDouble();
-    speed->setValue(qRound(m_unitSystem == units::IP ? units::siFromIp(units::Quantity::Speed, shown) : shown));
+    speed->setValue(qRound(lineSpeed));
     ui->label_zhuansu->setText(tr("变频转速(r/s)           ") + speedRange);
 }

@@ -22,8 +22,6 @@ constexpr double kZeroCelsius = 273.15;  // K
 constexpr double kNoSuperheat = 0.00001;  // K; below this the suction gas is saturated
 constexpr long kFileNameLength = 255;
 constexpr double kGramsPerSecondInKgPerHour = 3.6;
-const std::string kHeatPump = "热泵应用";
-const std::string kDrying = "烘干应用";
 
 double kelvin(double celsius) { return celsius + kZeroCelsius; }
 
@@ -142,8 +140,7 @@ void correctCapacity(const CorrectionInput& in, const FluidEntry& fluid, const C
     log.value("CapacityStd=", s.capacityStd);
     log.value("CapacityCal=", r.capacity);
 
-    const bool heating = in.applicationField == kHeatPump || in.applicationField == kDrying;
-    const double heat = heating ? r.capacity - r.power : r.capacity;
+    const double heat = in.heatProducing ? r.capacity - r.power : r.capacity;
     r.massFlow = heat * kGramsPerSecondInKgPerHour / (s.h1 - s.h4) * massFlowFactor(fluid, z);
     r.massFlowRenewed = true;
 }

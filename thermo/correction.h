@@ -43,7 +43,9 @@ using LogSink = std::function<void(const std::string&)>;
 struct CorrectionInput {
     OperatingConditions conditions;  // always SI
     int conditionClass = 3;          // 1 freezing, 2 chilled, 3 air-conditioning
-    std::string applicationField;    // Performance column 29, UTF-8
+    // A heat pump or a dryer: its useful heat, the capacity polynomial, is
+    // capacity less power on the evaporator side.
+    bool heatProducing = false;
     CoefficientSets coefficients;
     std::string refrigerant;         // Performance column 2, compared exactly
     std::string libraryDirectory;    // where the property library and its fluid files are

@@ -24,34 +24,6 @@
 
 namespace {
 
-// A catalogue of n records: the fixture record repeated by doubling, each
-// copy with its own model name and capacity polynomial.
-std::unique_ptr<FixtureDatabase> syntheticCatalogue(int n)
-{
-    auto db = std::make_unique<FixtureDatabase>(QList<FixtureRecord>{fixtureRecord("KM", "R410A")});
-    for (int rows = 1; rows < n; rows *= 2)
-        db->execute(QStringLiteral("insert into Performance select * from Performance"));
-    db->execute(QStringLiteral("delete from Performance where rowid > ?"), {n});
-    db->execute(QStringLiteral("update Performance set MODE = 'KM-' || rowid, C0 = C0 + rowid"));
-    return db;
-}
-
-// The sample catalogue the build makes, in a working directory of its own.
-class SampleCatalogue
-{
-public:
-    SampleCatalogue() : m_previous(QDir::currentPath())
-    {
-        QFile::copy(QStringLiteral(COMPSEL_SAMPLE_DB), m_dir.filePath(QStringLiteral("compressor.db")));
-        QDir::setCurrent(m_dir.path());
-    }
-    ~SampleCatalogue() { QDir::setCurrent(m_previous); }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
-
 void chooseCriteriaSearch(MainWindow& w)
 {
     auto* group = child<QGroupBox>(&w, "groupBox_xinghao");
@@ -61,7 +33,7 @@ void chooseCriteriaSearch(MainWindow& w)
 
 void DisplayRefresh(benchmark::State& state)
 {
-    const SampleCatalogue catalogue;
+    const CatalogueCopy catalogue(QStringLiteral(COMPSEL_SAMPLE_DB));
     MainWindow w;
     for (auto _ : state)
         w.refreshSelectedModel();
@@ -71,7 +43,7 @@ BENCHMARK(DisplayRefresh)->Unit(benchmark::kMillisecond);
 // A refresh after the superheat changed: every grid point is evaluated anew.
 void DisplayRefreshNewConditions(benchmark::State& state)
 {
-    const SampleCatalogue catalogue;
+    const CatalogueCopy catalogue(QStringLiteral(COMPSEL_SAMPLE_DB));
     MainWindow w;
     auto* superheat = child<QDoubleSpinBox>(&w, "doubleSpinBox_guoredu");
     for (auto _ : state) {
@@ -135,7 +107,7 @@ void searchAll(benchmark::State& state)
 
 void CriteriaSearchSample(benchmark::State& state)
 {
-    const SampleCatalogue catalogue;
+    const CatalogueCopy catalogue(QStringLiteral(COMPSEL_SAMPLE_DB));
     searchAll(state);
 }
 BENCHMARK(CriteriaSearchSample)->Unit(benchmark::kMillisecond);

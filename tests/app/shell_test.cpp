@@ -89,7 +89,7 @@ private slots:
     {
         FixtureDatabase db(twoModels());
         MainWindow w;
-        QCOMPARE(w.selectionMode(), 2);
+        QCOMPARE(w.selectionMode(), selection::SelectionMode::Model);
         QCOMPARE(w.allModels(), (QStringList{QStringLiteral("KA-100"), QStringLiteral("KB-200")}));
         QVERIFY(child<QComboBox>(&w, "comboBox_xinghao")->isEnabled());
         for (const char* name : {"comboBox_yingyonglingyu", "comboBox_zhilengji", "comboBox_zs", "comboBox_xs",

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-#include "criteria_lists.h"
+#include "selection/criteria_lists.h"
 #include "data/units.h"
 #include "fixture_database.h"
 #include "mainwindow.h"
@@ -83,6 +83,16 @@ private:
     std::vector<std::unique_ptr<QSignalSpy>> m_spies;
 };
 
+// Every cell's text, row by row.
+QStringList tableTexts(const QTableWidget* table)
+{
+    QStringList texts;
+    for (int r = 0; r < table->rowCount(); ++r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            texts << (table->item(r, c) ? table->item(r, c)->text() : QString());
+    return texts;
+}
+
 // Clicks the checkable model group box as the user would.
 void clickModelGroup(QWidget* w, bool checked)
 {
@@ -125,9 +135,9 @@ private slots:
 
     void startsWithChinaAirConditioningInSi()
     {
-        QCOMPARE(window()->ratingStandard(), 1);
-        QCOMPARE(window()->conditionClass(), 3);
-        QCOMPARE(window()->unitSystem(), 1);
+        QCOMPARE(window()->ratingStandard(), selection::RatingStandard::China);
+        QCOMPARE(window()->conditionClass(), selection::ConditionClass::AirConditioning);
+        QCOMPARE(window()->unitSystem(), units::SI);
         QCOMPARE(conditions(window()), (QList<double>{7.2, 54.4, 8.3, 11.1, 18.3}));
     }
 
@@ -135,16 +145,14 @@ private slots:
     {
         MainWindow* w = window();
         child<QPushButton>(w, "pushButton_lengcang")->click();
-        QCOMPARE(w->conditionClass(), 2);
+        QCOMPARE(w->conditionClass(), selection::ConditionClass::Chilled);
         QCOMPARE(conditions(w), (QList<double>{-6.5, 43.5, 0, 25, 18.5}));
         QVERIFY(child<QGroupBox>(w, "groupBox_lengcang")->styleSheet().contains(QStringLiteral("255,0,0")));
         QVERIFY(child<QGroupBox>(w, "groupBox_kongtiao")->styleSheet().contains(QStringLiteral("255,255,255")));
 
-        auto* results = child<QTableWidget>(w, "tableWidget_liebiao");
-        results->setItem(0, 0, new QTableWidgetItem(QStringLiteral("KA-100")));
-        results->setItem(0, 1, new QTableWidgetItem(QStringLiteral("R22")));
+        QCOMPARE(child<QTableWidget>(w, "tableWidget_liebiao")->item(0, 1)->text(), QStringLiteral("R22"));
         child<QRadioButton>(w, "radioButton_meiguo")->click();
-        QCOMPARE(w->ratingStandard(), 2);
+        QCOMPARE(w->ratingStandard(), selection::RatingStandard::Usa);
         QCOMPARE(conditions(w), (QList<double>{-6.7, 43, 0, 25, 18.3}));
         for (const char* name : {"radioButton_zhongguo", "radioButton_meiguo", "radioButton_ouzhou"})
             QVERIFY2(child<QRadioButton>(w, name)->isEnabled(), name);
@@ -152,9 +160,9 @@ private slots:
 
     void standardWithoutResultsKeepsTheConditions()
     {
-        child<QTableWidget>(window(), "tableWidget_liebiao")->clearContents();
+        clickModelGroup(window(), false);  // criteria search: the list is emptied
         child<QRadioButton>(window(), "radioButton_ouzhou")->click();
-        QCOMPARE(window()->ratingStandard(), 3);
+        QCOMPARE(window()->ratingStandard(), selection::RatingStandard::Europe);
         QCOMPARE(conditions(window()), (QList<double>{7.2, 54.4, 8.3, 11.1, 18.3}));
     }
 
@@ -166,7 +174,7 @@ private slots:
         auto* english = child<QAction>(w, "action_english");
 
         inter->trigger();  // "国际" while SI is active toggles to IP
-        QCOMPARE(w->unitSystem(), 2);
+        QCOMPARE(w->unitSystem(), units::IP);
         QVERIFY(english->isChecked() && !inter->isChecked());
         QCOMPARE(conditions(w), (QList<double>{44.96, 129.92, 14.94, 19.98, 64.94}));
         QCOMPARE(child<QLabel>(w, "label_zfwd_unit")->text(), QStringLiteral("  ℉"));
@@ -177,7 +185,7 @@ private slots:
                  QStringLiteral("冷量(BTU/h)"));
 
         english->trigger();  // "英制" while IP is active toggles back to SI
-        QCOMPARE(w->unitSystem(), 1);
+        QCOMPARE(w->unitSystem(), units::SI);
         QVERIFY(inter->isChecked() && !english->isChecked());
         QCOMPARE(conditions(w), (QList<double>{7.2, 54.4, 8.3, 11.1, 18.3}));
         QCOMPARE(child<QLabel>(w, "label_grd_unit")->text(), QStringLiteral("  K"));
@@ -185,39 +193,36 @@ private slots:
         QCOMPARE(recomputations.count(), 0);
     }
 
-    void unitSwitchConvertsTheSearchResults()
+    // The results are kept as numbers: a switch shows exactly what a fresh
+    // search in the new system shows, and switching back gives the same texts.
+    void unitSwitchShowsWhatAFreshSearchShows()
     {
         MainWindow* w = window();
         clickModelGroup(w, false);
-        child<QPushButton>(w, "pushButton_xuanxingstart")->click();
+        auto* start = child<QPushButton>(w, "pushButton_xuanxingstart");
+        auto* english = child<QAction>(w, "action_english");
         auto* results = child<QTableWidget>(w, "tableWidget_liebiao");
         auto* grid = child<QTableWidget>(w, "tableWidget_xingnengbiao");
+        auto* technical = child<QTableWidget>(w, "tableWidget_jishucanshu");
+        start->click();
         QVERIFY(results->item(1, 0) && !results->item(1, 0)->text().isEmpty());
-        const auto number = [](const QTableWidget* table, int row, int column) {
-            return table->item(row, column)->text().toDouble();
-        };
-        const double capacity = number(results, 0, 2);
-        const QString power = results->item(0, 3)->text();
-        const double cop = number(results, 0, 4);
-        const double massFlow = number(results, 0, 9);
-        const double heading = number(grid, 1, 1);
+        const QStringList siList = tableTexts(results), siGrid = tableTexts(grid), siTechnical = tableTexts(technical);
 
-        child<QAction>(w, "action_english")->trigger();
-        const double ipCapacity = units::roundToMultiple(capacity * 3.412, 100);
-        QCOMPARE(number(results, 0, 2), ipCapacity);
-        QCOMPARE(child<QLineEdit>(w, "lineEdit_currentlengliang")->text(), QString::number(ipCapacity));
-        QCOMPARE(results->item(0, 3)->text(), power);  // power stays in W
-        QCOMPARE(results->item(0, 4)->text(), QString::number(cop * 3.412, 'f', 2));
+        english->trigger();
+        const QStringList switchedList = tableTexts(results), switchedGrid = tableTexts(grid);
+        QCOMPARE(results->item(0, 3)->text(), siList[3]);  // power stays in W
         QCOMPARE(results->item(0, 5)->text(), QStringLiteral("3000"));
         QCOMPARE(results->item(0, 8)->text(), QStringLiteral("1.53"));
-        QCOMPARE(results->item(0, 9)->text(), QString::number(massFlow * 2.20462, 'f', 0));
-        QCOMPARE(number(grid, 1, 1), units::roundHalfUp(heading * 1.8 + 32));
+        QCOMPARE(child<QLineEdit>(w, "lineEdit_currentlengliang")->text(), results->item(0, 2)->text());
         QCOMPARE(results->horizontalHeaderItem(9)->text(), QStringLiteral("质量流量(lb/h)"));
+        start->click();
+        QCOMPARE(tableTexts(results), switchedList);
+        QCOMPARE(tableTexts(grid), switchedGrid);
 
-        child<QAction>(w, "action_english")->trigger();
-        QCOMPARE(results->item(0, 5)->text(), QStringLiteral("50"));
-        QCOMPARE(number(results, 0, 2), units::roundToMultiple(ipCapacity / 3.412, 100));
-        QCOMPARE(number(grid, 1, 1), units::roundHalfUp(heading));
+        english->trigger();
+        QCOMPARE(tableTexts(results), siList);
+        QCOMPARE(tableTexts(grid), siGrid);
+        QCOMPARE(tableTexts(technical), siTechnical);
         QCOMPARE(results->horizontalHeaderItem(9)->text(), QStringLiteral("质量流量(kg/h)"));
     }
 
@@ -254,11 +259,11 @@ private slots:
         child<QPushButton>(w, "pushButton_lengdong")->click();
 
         clickModelGroup(w, false);
-        QCOMPARE(w->selectionMode(), 1);
+        QCOMPARE(w->selectionMode(), selection::SelectionMode::Criteria);
         QCOMPARE(child<QComboBox>(w, "comboBox_xinghao")->currentIndex(), -1);
         QVERIFY(!child<QComboBox>(w, "comboBox_xinghao")->isEnabled());
         QVERIFY(!results->item(0, 0));
-        QCOMPARE(w->conditionClass(), 3);
+        QCOMPARE(w->conditionClass(), selection::ConditionClass::AirConditioning);
         for (const char* name : {"comboBox_yingyonglingyu", "comboBox_zhilengji", "comboBox_zs", "comboBox_xs",
                                  "comboBox_dy", "comboBox_yasuojileixing", "checkBox_lengliang",
                                  "radioButton_zhireliang", "pushButton_xuanxingstart", "doubleSpinBox_lengliang",
@@ -272,7 +277,7 @@ private slots:
         QSignalSpy modelPicked(child<QComboBox>(w, "comboBox_xinghao"),
                                qOverload<int>(&QComboBox::currentIndexChanged));
         clickModelGroup(w, true);
-        QCOMPARE(w->selectionMode(), 2);
+        QCOMPARE(w->selectionMode(), selection::SelectionMode::Model);
         QCOMPARE(modelPicked.count(), 1);
         QCOMPARE(child<QComboBox>(w, "comboBox_xinghao")->currentIndex(), 0);
         QVERIFY(!child<QComboBox>(w, "comboBox_yingyonglingyu")->isEnabled());
@@ -329,7 +334,7 @@ private slots:
         RecomputationCounter recomputations(w);
         child<QComboBox>(w, "comboBox_yingyonglingyu")->setCurrentIndex(4);
         QCOMPARE(w->applicationKey(), QStringLiteral("冷藏应用"));
-        QCOMPARE(w->conditionClass(), 2);
+        QCOMPARE(w->conditionClass(), selection::ConditionClass::Chilled);
         QVERIFY(!child<QPushButton>(w, "pushButton_lengdong")->isEnabled());
         QVERIFY(!child<QPushButton>(w, "pushButton_kongtiao")->isEnabled());
         QVERIFY(child<QPushButton>(w, "pushButton_lengcang")->isEnabled());

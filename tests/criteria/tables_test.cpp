@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "app/criteria_lists.h"
-#include "app/operating_conditions.h"
+#include "selection/criteria_lists.h"
+#include "selection/operating_conditions.h"
+#include "data/performance_record.h"
 #include "data/units.h"
 
 using criteria::SpeedKind;
 using conditions::OperatingConditions;
+using selection::ConditionClass;
+using selection::RatingStandard;
 
 namespace {
 
@@ -116,8 +119,8 @@ TEST(ApplicationKey, ShownTextToKey)
     EXPECT_EQ(criteria::storedApplicationField("Drying"), QStringLiteral("烘干应用"));
     EXPECT_EQ(criteria::storedApplicationField("All"), QStringLiteral("All"));
     EXPECT_EQ(criteria::storedApplicationField("Marine"), QString());
-    EXPECT_TRUE(criteria::isHeatProducing(QStringLiteral("烘干应用")));
-    EXPECT_FALSE(criteria::isHeatProducing(QStringLiteral("商用空调")));
+    EXPECT_TRUE(data::isHeatProducingField(QStringLiteral("烘干应用")));
+    EXPECT_FALSE(data::isHeatProducingField(QStringLiteral("商用空调")));
 }
 
 TEST(CompressorType, ShownStoredAndEnglish)
@@ -165,10 +168,10 @@ TEST(DefaultConditions, StandardStep)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.standard << "/" << c.conditionClass << "/" << c.refrigerant);
-        expectConditions(conditions::standardDefaults(c.standard, c.conditionClass, c.refrigerant), c.expected);
+        expectConditions(conditions::standardDefaults(RatingStandard(c.standard), ConditionClass(c.conditionClass), c.refrigerant), c.expected);
     }
-    EXPECT_FALSE(conditions::standardDefaults(4, 3, "R22"));
-    EXPECT_FALSE(conditions::standardDefaults(1, 0, "R22"));
+    EXPECT_FALSE(conditions::standardDefaults(RatingStandard(4), ConditionClass(3), "R22"));
+    EXPECT_FALSE(conditions::standardDefaults(RatingStandard(1), ConditionClass(0), "R22"));
 }
 
 TEST(DefaultConditions, ApplicationStepOnlyForChinaAndMatchingClass)
@@ -194,16 +197,16 @@ TEST(DefaultConditions, ApplicationStepOnlyForChinaAndMatchingClass)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.application << "/" << c.refrigerant);
         const QString application = QString::fromUtf8(c.application);
-        expectConditions(conditions::applicationDefaults(1, c.conditionClass, application, c.refrigerant),
+        expectConditions(conditions::applicationDefaults(RatingStandard(1), ConditionClass(c.conditionClass), application, c.refrigerant),
                          c.expected);
-        expectConditions(conditions::defaultConditions(1, c.conditionClass, application, c.refrigerant),
+        expectConditions(conditions::defaultConditions(RatingStandard(1), ConditionClass(c.conditionClass), application, c.refrigerant),
                          c.expected);
     }
-    EXPECT_FALSE(conditions::applicationDefaults(2, 3, QStringLiteral("烘干应用"), "R134a"));
-    EXPECT_FALSE(conditions::applicationDefaults(1, 2, QStringLiteral("烘干应用"), "R134a"));
-    EXPECT_FALSE(conditions::applicationDefaults(1, 3, QStringLiteral("All"), "R22"));
+    EXPECT_FALSE(conditions::applicationDefaults(RatingStandard(2), ConditionClass(3), QStringLiteral("烘干应用"), "R134a"));
+    EXPECT_FALSE(conditions::applicationDefaults(RatingStandard(1), ConditionClass(2), QStringLiteral("烘干应用"), "R134a"));
+    EXPECT_FALSE(conditions::applicationDefaults(RatingStandard(1), ConditionClass(3), QStringLiteral("All"), "R22"));
     // Without an application row the standard's values hold.
-    expectConditions(conditions::defaultConditions(1, 2, QStringLiteral("烘干应用"), "R134a"),
+    expectConditions(conditions::defaultConditions(RatingStandard(1), ConditionClass(2), QStringLiteral("烘干应用"), "R134a"),
                      {-6.5, 43.5, 0, 25, 18.5});
 }
 
@@ -222,15 +225,15 @@ TEST(Presets, AvailabilityByApplication)
     for (const auto& c : cases) {
         const auto availability = conditions::presetAvailability(QString::fromUtf8(c.application));
         ASSERT_TRUE(availability) << c.application;
-        EXPECT_EQ(availability->markedClass, c.marked) << c.application;
+        EXPECT_EQ(int(availability->markedClass), c.marked) << c.application;
         EXPECT_EQ(availability->fits, c.fits) << c.application;
     }
     EXPECT_FALSE(conditions::presetAvailability(QString()));
     EXPECT_FALSE(conditions::presetAvailability(QStringLiteral("Heat Pump")));
 
-    EXPECT_EQ(conditions::presetButtonStyle(2, false),
+    EXPECT_EQ(conditions::presetButtonStyle(ConditionClass::Chilled, false),
               "QPushButton{border:2px solid rgb(70,130,180);border-image:url(:/pic/image/medium-hui.png);}");
-    EXPECT_EQ(conditions::presetButtonStyle(1, true),
+    EXPECT_EQ(conditions::presetButtonStyle(ConditionClass::Freezing, true),
               "QPushButton{border:2px solid rgb(70,130,180);border-image:url(:/pic/image/low.png);}");
     EXPECT_EQ(conditions::presetGroupStyle(true),
               "QGroupBox{border:2px solid rgb(255,0,0);border-radius:10px;margin-top:2ex;}");

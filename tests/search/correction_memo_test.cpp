@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "data/correction_memo.h"
+#include "selection/correction_memo.h"
 
 namespace {
 
@@ -18,7 +18,6 @@ struct Evaluations {
         in.coefficients.power.c = {600, -5, 28};
         in.coefficients.current.c = {3, 0, 0.1};
         in.refrigerant = "R22";
-        in.applicationField = "商用空调";
         in.libraryDirectory = COMPSEL_TEST_REFPROP_DIR;
         // Each evaluation writes its log lines; a remembered outcome writes none.
         in.log = [this](const std::string& line) { count += line == "canshuxiuzheng"; };
@@ -31,7 +30,7 @@ struct Evaluations {
 TEST(CorrectionMemo, RepeatsNoEvaluation)
 {
     Evaluations evaluations;
-    data::CorrectionMemo memo;
+    selection::CorrectionMemo memo;
     const thermo::CorrectionResult first = memo.evaluate(evaluations.input());
     const thermo::CorrectionResult second = memo.evaluate(evaluations.input());
     EXPECT_EQ(evaluations.count, 1);
@@ -48,10 +47,10 @@ TEST(CorrectionMemo, EvaluatesEveryChangedInput)
         [](auto& in) { in.conditionClass = 1; },
         [](auto& in) { in.coefficients.current.c[9] = 1e-9; },
         [](auto& in) { in.refrigerant = "R22 "; },
-        [](auto& in) { in.applicationField = "热泵应用"; },
+        [](auto& in) { in.heatProducing = true; },
     };
     Evaluations evaluations;
-    data::CorrectionMemo memo;
+    selection::CorrectionMemo memo;
     memo.evaluate(evaluations.input());
     for (const auto& change : changes) {
         thermo::CorrectionInput in = evaluations.input();
@@ -65,7 +64,7 @@ TEST(CorrectionMemo, EvaluatesEveryChangedInput)
 TEST(CorrectionMemo, IncompleteEvaluationsAreTriedAgain)
 {
     Evaluations evaluations;
-    data::CorrectionMemo memo;
+    selection::CorrectionMemo memo;
     thermo::CorrectionInput in = evaluations.input();
     in.libraryDirectory = "/nonexistent";
     EXPECT_FALSE(memo.evaluate(in).currentRenewed);

@@ -6,15 +6,15 @@
 
 #include <limits>
 
-#include "data/result_cells.h"
 #include "qt_print.h"
+#include "selection/result_cells.h"
 
-using data::ConditionResults;
-using data::LineContext;
 using data::PerformanceRecord;
-using Q = data::ShownQuantity;
-using data::SearchKind;
-namespace listcol = data::listcol;
+using selection::Evaluation;
+using selection::LineContext;
+using Q = units::ShownQuantity;
+using selection::SearchKind;
+namespace listcol = selection::listcol;
 
 namespace {
 
@@ -35,14 +35,26 @@ PerformanceRecord record(const QString& applicationField = QStringLiteral("商�
     return PerformanceRecord(values);
 }
 
-ConditionResults results(double capacity, double power = 1500)
+Evaluation results(double capacity, double power = 1500)
 {
-    return {capacity, power, 7.25, capacity / power, 120.4};
+    Evaluation e;
+    e.capacity = capacity;
+    e.power = power;
+    e.current = 7.25;
+    e.cop = capacity / power;
+    e.massFlow = 120.4;
+    return e;
 }
 
 LineContext context(int unitSystem = 1, bool cooling = true, SearchKind search = SearchKind::Criteria)
 {
-    return {search, unitSystem, cooling, QStringLiteral("All")};
+    return {search, units::System(unitSystem), cooling, QStringLiteral("All")};
+}
+
+// The line of a record evaluated at its own speed.
+selection::ListLine listLine(const PerformanceRecord& record, const Evaluation& evaluation, const LineContext& context)
+{
+    return selection::listLine({record, evaluation, record.number(data::col::Speed)}, context);
 }
 
 }  // namespace
@@ -52,17 +64,17 @@ TEST(ResultCells, CapacityAndPowerRoundHalvesUpToTheirMultiples)
     const std::pair<double, double> capacities[] = {{10025, 10000}, {9990, 10000}, {12345, 12300}, {9974, 9950},
                                                     {10000, 10000}, {10024, 10000}, {10051, 10100}, {-75, -50}};
     for (const auto& [value, shown] : capacities)
-        EXPECT_EQ(data::listLine(record(), results(value), context()).cells[listcol::Capacity],
+        EXPECT_EQ(listLine(record(), results(value), context()).cells[listcol::Capacity],
                   QString::number(shown, 'f', 0))
             << value;
 
     for (const auto& [power, shown] : {std::pair<double, const char*>{1525, "1550"}, {1524.9, "1500"}})
-        EXPECT_EQ(data::listLine(record(), results(6000, power), context()).cells[listcol::Power], shown);
+        EXPECT_EQ(listLine(record(), results(6000, power), context()).cells[listcol::Power], shown);
 }
 
 TEST(ResultCells, LineInSiShowsStoredTextsAndComputedValues)
 {
-    const data::ListLine line = data::listLine(record(), results(6000), context());
+    const selection::ListLine line = listLine(record(), results(6000), context());
     EXPECT_EQ(line.cells, QStringList({"KR-A045", "R22", "6000", "1500", "4.00", "50", "220-240", "7.3", "29.5", "120",
                                        "220-240V~50Hz/1PH"}));
 }
@@ -84,7 +96,7 @@ TEST(ResultCells, HeatPumpInCoolingShowsCapacityLessPower)
         {"商用空调", context(1, true, SearchKind::Model), "6000", "4.00"},
     };
     for (const Case& k : cases) {
-        const data::ListLine line = data::listLine(record(k.recordField), results(6000), k.context);
+        const selection::ListLine line = listLine(record(k.recordField), results(6000), k.context);
         EXPECT_EQ(line.cells[listcol::Capacity], k.capacity) << k.recordField.toStdString();
         EXPECT_EQ(line.cells[listcol::Cop], k.cop) << k.recordField.toStdString();
         EXPECT_EQ(QString::number(line.cop, 'f', 2), k.cop);
@@ -93,7 +105,7 @@ TEST(ResultCells, HeatPumpInCoolingShowsCapacityLessPower)
 
 TEST(ResultCells, IpValuesAgreeWithTheirHeadings)
 {
-    const QStringList line = data::listLine(record(), results(5000, 1500), context(2)).cells;
+    const QStringList line = listLine(record(), results(5000, 1500), context(2)).cells;
     EXPECT_EQ(line[listcol::Capacity], QStringLiteral("17100"));   // 17060 BTU/h to a multiple of 100
     EXPECT_EQ(line[listcol::Power], QStringLiteral("1500"));       // W in both systems
     EXPECT_EQ(line[listcol::Cop], QStringLiteral("11.37"));        // EER, BTU/Wh
@@ -105,7 +117,9 @@ TEST(ResultCells, IpValuesAgreeWithTheirHeadings)
 
 TEST(ResultCells, UnknownRefrigerantShowsTheStoredCapacity)
 {
-    const ConditionResults unknown = results(-1);
+    Evaluation unknown = results(-1);
+    unknown.capacity = Evaluation::kNotComputed;
+    unknown.ratedCapacity = true;
     struct Case {
         QString recordField;
         LineContext context;
@@ -119,12 +133,12 @@ TEST(ResultCells, UnknownRefrigerantShowsTheStoredCapacity)
         {"商用空调", context(2), "19100"},  // 5600 W = 19107 BTU/h, to a multiple of 100
     };
     for (const Case& k : cases)
-        EXPECT_EQ(data::listLine(record(k.recordField), unknown, k.context).cells[listcol::Capacity], k.capacity);
+        EXPECT_EQ(listLine(record(k.recordField), unknown, k.context).cells[listcol::Capacity], k.capacity);
 }
 
 TEST(ResultCells, GridCellsByQuantity)
 {
-    const ConditionResults r = results(5010, 1510);
+    const Evaluation r = results(5010, 1510);
     struct Case {
         Q quantity;
         bool heatPumpCooling;
@@ -138,15 +152,16 @@ TEST(ResultCells, GridCellsByQuantity)
         {Q::MassFlow, false, 2, "265"},
     };
     for (const Case& k : cases)
-        EXPECT_EQ(data::gridCell(k.quantity, r, k.heatPumpCooling, k.unitSystem), k.text)
+        EXPECT_EQ(selection::gridCell(k.quantity, r, k.heatPumpCooling, units::System(k.unitSystem)), k.text)
             << int(k.quantity) << " " << k.unitSystem;
 }
 
 TEST(ResultCells, ValuesThatCouldNotBeComputedShowEmpty)
 {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const ConditionResults failed{nan, 1500, 7.25, nan, nan};
-    const data::ListLine line = data::listLine(record(), failed, context());
+    Evaluation failed;
+    failed.power = 1500;
+    failed.current = 7.25;
+    const selection::ListLine line = listLine(record(), failed, context());
     EXPECT_EQ(line.cells[listcol::Capacity], QString());
     EXPECT_EQ(line.cells[listcol::Cop], QString());
     EXPECT_EQ(line.cells[listcol::MassFlow], QString());

@@ -185,7 +185,7 @@ private slots:
         }
         const int recomputations = w.recomputationCount();
         child<QPushButton>(&w, "pushButton_xingnengbiao_dianliu")->click();  // refills the grid
-        QCOMPARE(w.performanceQuantity(), 3);
+        QCOMPARE(w.performanceQuantity(), units::ShownQuantity::Current);
         QList<double> after;
         for (const char* name : names)
             after << child<QDoubleSpinBox>(&w, name)->value();

@@ -141,3 +141,30 @@ void FixtureDatabase::insert(const FixtureRecord& record) const
     writer.exec(QStringLiteral("insert into Performance (%1) values (%2)").arg(names.join(','), marks.join(',')),
                 values);
 }
+
+std::unique_ptr<FixtureDatabase> syntheticCatalogue(int n)
+{
+    auto db = std::make_unique<FixtureDatabase>(QList<FixtureRecord>{fixtureRecord("KM", "R410A")});
+    for (int rows = 1; rows < n; rows *= 2)
+        db->execute(QStringLiteral("insert into Performance select * from Performance"));
+    db->execute(QStringLiteral("delete from Performance where rowid > ?"), {n});
+    db->execute(QStringLiteral("update Performance set MODE = 'KM-' || rowid, C0 = C0 + rowid"));
+    return db;
+}
+
+CatalogueCopy::CatalogueCopy(const QString& source) : m_previousDir(QDir::currentPath())
+{
+    if (!m_dir.isValid() || !QFile::copy(source, databasePath()))
+        throw std::runtime_error("catalogue not copied");
+    QDir::setCurrent(m_dir.path());
+}
+
+CatalogueCopy::~CatalogueCopy()
+{
+    QDir::setCurrent(m_previousDir);
+}
+
+QString CatalogueCopy::databasePath() const
+{
+    return m_dir.filePath(QStringLiteral("compressor.db"));
+}

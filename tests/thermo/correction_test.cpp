@@ -145,13 +145,10 @@ TEST_P(Correction, HeatProducingApplicationsTakeCapacityLessPowerForMassFlow)
 {
     CorrectionInput in = inputFor(GetParam(), "R410A");
     const CorrectionResult cooling = thermo::correctToConditions(in);
-    for (const char* field : {"热泵应用", "烘干应用"}) {
-        in.applicationField = field;
-        const CorrectionResult heating = thermo::correctToConditions(in);
-        EXPECT_DOUBLE_EQ(heating.capacity, cooling.capacity);
-        EXPECT_NEAR(heating.massFlow / cooling.massFlow,
-                    (cooling.capacity - cooling.power) / cooling.capacity, 1e-12);
-    }
+    in.heatProducing = true;
+    const CorrectionResult heating = thermo::correctToConditions(in);
+    EXPECT_DOUBLE_EQ(heating.capacity, cooling.capacity);
+    EXPECT_NEAR(heating.massFlow / cooling.massFlow, (cooling.capacity - cooling.power) / cooling.capacity, 1e-12);
 }
 
 TEST_P(Correction, EvaluationRenewsAllFiveAndUnloads)

@@ -1,6 +1,6 @@
-#include "data/correction_memo.h"
+#include "selection/correction_memo.h"
 
-namespace data {
+namespace selection {
 
 namespace {
 
@@ -20,13 +20,13 @@ std::string keyOf(const thermo::CorrectionInput& in)
 {
     std::string key;
     for (double v : {in.conditions.te, in.conditions.tc, in.conditions.sh, in.conditions.sc,
-                     double(in.conditionClass)})
+                     double(in.conditionClass), double(in.heatProducing)})
         appendNumber(key, v);
     for (const thermo::RatingPolynomial* p : {&in.coefficients.capacity, &in.coefficients.power,
                                               &in.coefficients.current})
         for (double c : p->c)
             appendNumber(key, c);
-    for (const std::string* text : {&in.applicationField, &in.refrigerant, &in.libraryDirectory, &in.libraryName})
+    for (const std::string* text : {&in.refrigerant, &in.libraryDirectory, &in.libraryName})
         appendText(key, *text);
     return key;
 }
@@ -39,6 +39,7 @@ thermo::CorrectionResult CorrectionMemo::evaluate(const thermo::CorrectionInput&
     if (const auto found = m_results.find(key); found != m_results.end())
         return found->second;
     thermo::CorrectionResult result = thermo::correctToConditions(input);
+    ++m_evaluationsRun;
     if (!result.currentRenewed)
         return result;
     if (m_results.size() >= kCapacity)
@@ -47,4 +48,4 @@ thermo::CorrectionResult CorrectionMemo::evaluate(const thermo::CorrectionInput&
     return result;
 }
 
-}  // namespace data
+}  // namespace selection

@@ -44,8 +44,6 @@ const Items& compressorTypes();
 QString applicationKey(const QString& shown, const QString& previousKey);
 // The stored application field for a shown text; empty for an unknown text.
 QString storedApplicationField(const QString& shown);
-// Heat pump and drying produce heat; several rules test for them.
-bool isHeatProducing(const QString& applicationKey);
 
 // The stored compressor type for a shown text ("Tropical" is stored as
 // "T3"); empty for an unknown text.

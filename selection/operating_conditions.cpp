@@ -1,4 +1,4 @@
-#include "operating_conditions.h"
+#include "selection/operating_conditions.h"
 
 #include <QCoreApplication>
 
@@ -10,8 +10,8 @@ namespace {
 
 // One row of a defaults table; an empty list matches any text.
 struct DefaultsRow {
-    int standard;
-    int conditionClass;
+    RatingStandard standard;
+    ConditionClass conditionClass;
     QStringList applications;
     QStringList refrigerants;
     OperatingConditions values;
@@ -22,8 +22,8 @@ bool matches(const QStringList& accepted, const QString& text)
     return accepted.isEmpty() || accepted.contains(text);
 }
 
-std::optional<OperatingConditions> firstMatch(const std::vector<DefaultsRow>& rows, int standard,
-                                              int conditionClass, const QString& application,
+std::optional<OperatingConditions> firstMatch(const std::vector<DefaultsRow>& rows, RatingStandard standard,
+                                              ConditionClass conditionClass, const QString& application,
                                               const QString& refrigerant)
 {
     for (const DefaultsRow& row : rows) {
@@ -88,20 +88,20 @@ QString translated(const char* key)
 
 }  // namespace
 
-std::optional<OperatingConditions> standardDefaults(int standard, int conditionClass,
+std::optional<OperatingConditions> standardDefaults(RatingStandard standard, ConditionClass conditionClass,
                                                     const QString& refrigerant)
 {
     return firstMatch(standardRows(), standard, conditionClass, QString(), refrigerant);
 }
 
-std::optional<OperatingConditions> applicationDefaults(int standard, int conditionClass,
+std::optional<OperatingConditions> applicationDefaults(RatingStandard standard, ConditionClass conditionClass,
                                                        const QString& applicationKey,
                                                        const QString& refrigerant)
 {
     return firstMatch(applicationRows(), standard, conditionClass, applicationKey, refrigerant);
 }
 
-std::optional<OperatingConditions> defaultConditions(int standard, int conditionClass,
+std::optional<OperatingConditions> defaultConditions(RatingStandard standard, ConditionClass conditionClass,
                                                      const QString& applicationKey,
                                                      const QString& refrigerant)
 {
@@ -131,37 +131,37 @@ QString presetGroupStyle(bool marked)
         .arg(marked ? QStringLiteral("255,0,0") : QStringLiteral("255,255,255"));
 }
 
-QString presetButtonStyle(int conditionClass, bool fits)
+QString presetButtonStyle(ConditionClass conditionClass, bool fits)
 {
     static const char* const images[] = {"low", "medium", "high"};
     return QStringLiteral("QPushButton{border:2px solid rgb(70,130,180);border-image:url(:/pic/image/%1%2.png);}")
-        .arg(QLatin1String(images[qBound(1, conditionClass, 3) - 1]),
+        .arg(QLatin1String(images[int(conditionClass) - 1]),
              fits ? QString() : QStringLiteral("-hui"));
 }
 
-QString capacityUnit(int unitSystem)
+QString capacityUnit(units::System unitSystem)
 {
     return unitSystem == units::IP ? QStringLiteral("BTU/h") : QStringLiteral("W");
 }
 
-QString temperatureUnitLabel(int unitSystem)
+QString temperatureUnitLabel(units::System unitSystem)
 {
     return unitSystem == units::IP ? QStringLiteral("  ℉") : QStringLiteral("  ℃");
 }
 
-QString differenceUnitLabel(int unitSystem)
+QString differenceUnitLabel(units::System unitSystem)
 {
     return unitSystem == units::IP ? QStringLiteral("  ℉") : QStringLiteral("  K");
 }
 
-QStringList quantityUnits(int unitSystem)
+QStringList quantityUnits(units::System unitSystem)
 {
     if (unitSystem == units::IP)
         return {QStringLiteral("BTU/h"), QStringLiteral("W"), QStringLiteral("A"), QStringLiteral("lb/h")};
     return {QStringLiteral("W"), QStringLiteral("W"), QStringLiteral("A"), QStringLiteral("kg/h")};
 }
 
-QString technicalCapacityLabel(int unitSystem, bool heating)
+QString technicalCapacityLabel(units::System unitSystem, bool heating)
 {
     const bool ip = unitSystem == units::IP;
     if (heating)
@@ -180,19 +180,19 @@ QString technicalCoefficientLabel(bool heating)
     return heating ? QStringLiteral("Heating Coefficient") : QStringLiteral("Refrigeration Coefficient");
 }
 
-QString capacityChoiceLabel(int unitSystem, bool heating)
+QString capacityChoiceLabel(units::System unitSystem, bool heating)
 {
     return QStringLiteral("%1 Capacity(%2)")
         .arg(heating ? QStringLiteral("Heating") : QStringLiteral("Cooling"), capacityUnit(unitSystem));
 }
 
-QString evaporatingHeading(int unitSystem)
+QString evaporatingHeading(units::System unitSystem)
 {
     return unitSystem == units::IP ? QStringLiteral("Evaporating Temperature(℉)")
                                    : QStringLiteral("Evaporating Temperature(℃)");
 }
 
-QString condensingHeading(int unitSystem)
+QString condensingHeading(units::System unitSystem)
 {
     return unitSystem == units::IP ? QStringLiteral("Condensing Temperature \n (℉)")
                                    : QStringLiteral("Condensing Temperature \n (℃)");
@@ -208,7 +208,7 @@ QStringList motorConstantHeaders()
             translated(QT_TRANSLATE_NOOP("MainWindow", "额定"))};
 }
 
-QStringList resultListHeaders(int unitSystem, bool heating)
+QStringList resultListHeaders(units::System unitSystem, bool heating)
 {
     const bool ip = unitSystem == units::IP;
     const char* capacity = heating ? (ip ? QT_TRANSLATE_NOOP("MainWindow", "制热量(BTU/h)")

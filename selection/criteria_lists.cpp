@@ -1,4 +1,6 @@
-#include "criteria_lists.h"
+#include "selection/criteria_lists.h"
+
+#include "data/performance_record.h"
 
 #include <QCoreApplication>
 
@@ -97,7 +99,7 @@ bool offersHeating(int applicationIndex)
 {
     const Items& fields = applicationFields();
     return applicationIndex > 0 && applicationIndex < int(fields.size())
-           && isHeatProducing(QString::fromUtf8(fields[applicationIndex].text));
+           && data::isHeatProducingField(QString::fromUtf8(fields[applicationIndex].text));
 }
 
 SpeedKind speedKind(bool fixedSpeed, bool variableSpeed)
@@ -185,11 +187,6 @@ QString applicationKey(const QString& shown, const QString& previousKey)
 QString storedApplicationField(const QString& shown)
 {
     return applicationKey(shown, QString());
-}
-
-bool isHeatProducing(const QString& applicationKey)
-{
-    return applicationKey == QStringLiteral("热泵应用") || applicationKey == QStringLiteral("烘干应用");
 }
 
 QString storedCompressorType(const QString& shown)

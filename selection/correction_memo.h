@@ -10,7 +10,7 @@
 
 #include "thermo/correction.h"
 
-namespace data {
+namespace selection {
 
 class CorrectionMemo
 {
@@ -20,11 +20,14 @@ public:
     // could not load or unload the property library is tried again next time.
     thermo::CorrectionResult evaluate(const thermo::CorrectionInput& input);
     std::size_t size() const { return m_results.size(); }
+    // Evaluations run, not answered from the memo.
+    int evaluationsRun() const { return m_evaluationsRun; }
 
 private:
     // Bounds the memory: the memo starts afresh when it reaches this size.
     static constexpr std::size_t kCapacity = 50000;
     std::unordered_map<std::string, thermo::CorrectionResult> m_results;
+    int m_evaluationsRun = 0;
 };
 
-}  // namespace data
+}  // namespace selection
