@@ -524,6 +524,23 @@
         <source>保存文件</source>
         <translation>Save File</translation>
     </message>
+    <message>
+        <source>文件未能保存：%1
+%2</source>
+        <translation>The file could not be saved: %1
+%2</translation>
+    </message>
+    <message>
+        <source>已保存：%1</source>
+        <translation>Saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>exporting</name>
+    <message>
+        <source>PDF 页面无法开始绘制</source>
+        <translation>The PDF page could not be started</translation>
+    </message>
 </context>
 <context>
     <name>downloadPackage</name>
