@@ -405,8 +405,7 @@ void MainWindow::clearDetailTabs()
     for (int r = 2; r <= 8; ++r)
         for (int c = 0; c <= 8; ++c)
             delete grid->takeItem(r, c);
-    for (QtCharts::QChartView* view : {ui->QChartView_xingnengquxian, ui->QChartView_yunxingfanwei})
-        view->chart()->removeAllSeries();
+    clearCharts();
     ui->label_fubiaoti->clear();
     ui->label_biaoti->clear();
 }
