@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QUrl>
-#include <QtCharts/QChart>
 
 #include "data/compressor_database.h"
 #include "ui_mainwindow.h"
@@ -421,8 +420,7 @@ void MainWindow::clearDetailTabs()
         for (int c = 0; c <= 8; ++c)
             delete grid->takeItem(r, c);
     m_grid.reset();
-    for (QtCharts::QChartView* view : {ui->QChartView_xingnengquxian, ui->QChartView_yunxingfanwei})
-        view->chart()->removeAllSeries();
+    clearCharts();
     ui->label_fubiaoti->clear();
     ui->label_biaoti->clear();
 }

@@ -11,6 +11,7 @@
 //   mainwindow_display.cpp      display hub, performance table, envelope grid
 //   mainwindow_performance.cpp  condition and speed changes
 //   mainwindow_documents.cpp    technical data, motor constants, drawings
+//   mainwindow_charts.cpp       performance curves, operating envelope
 //   mainwindow_export.cpp       spreadsheet and PDF output
 
 #include <QImage>
@@ -20,7 +21,6 @@
 #include <QStringList>
 #include <QVariantList>
 #include <array>
-
 #include <memory>
 #include <optional>
 #include <vector>
@@ -36,6 +36,9 @@
 
 namespace Ui {
 class MainWindow;
+}
+namespace charts {
+struct CurveChartInput;
 }
 class QAbstractSpinBox;
 
@@ -224,9 +227,13 @@ private:
 
     // Documents and charts (mainwindow_documents.cpp).
     void fillMotorConstants(const QString& model);
+    void loadDrawing();
+
+    // Performance curves and operating envelope (mainwindow_charts.cpp).
     void drawEnvelopeChart();
     void drawPerformanceCurves();
-    void loadDrawing();
+    std::optional<charts::CurveChartInput> curveChartInput() const;
+    void clearCharts();
 
     Ui::MainWindow* ui;
 

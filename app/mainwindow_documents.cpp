@@ -8,14 +8,6 @@ void MainWindow::fillMotorConstants(const QString&)
 {
 }
 
-void MainWindow::drawEnvelopeChart()
-{
-}
-
-void MainWindow::drawPerformanceCurves()
-{
-}
-
 void MainWindow::loadDrawing()
 {
 }
