@@ -177,7 +177,6 @@ private:
 
     // Presets, standards, units (mainwindow_conditions.cpp).
     void applyStandardDefaults(const QString& refrigerant);
-    void applyApplicationDefaults(const QString& application, const QString& refrigerant);
     void applyDefaultConditions(const QString& application, const QString& refrigerant);
     void setOperatingConditions(double te, double tc, double sc, double sh, double suction);
     void applyPresetAvailability(const QString& application);

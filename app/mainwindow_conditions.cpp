@@ -5,8 +5,8 @@
 #include <QSignalBlocker>
 #include <array>
 
-#include "selection/criteria_lists.h"
 #include "data/units.h"
+#include "selection/default_point.h"
 #include "selection/operating_conditions.h"
 #include "ui_mainwindow.h"
 
@@ -118,20 +118,13 @@ void MainWindow::applyStandardDefaults(const QString& refrigerant)
                                values->suction);
 }
 
-void MainWindow::applyApplicationDefaults(const QString& application, const QString& refrigerant)
-{
-    const QString shown = criteria::applicationKey(ui->comboBox_yingyonglingyu->currentText(), application);
-    if (const auto values = conditions::applicationDefaults(m_ratingStandard, m_conditionClass, shown, refrigerant))
-        setOperatingConditions(values->evaporating, values->condensing, values->subcooling, values->superheat,
-                               values->suction);
-}
-
 // Both steps at once: the application's row where one applies, else the
 // standard's values, written in one go so that at most one recomputation runs.
 void MainWindow::applyDefaultConditions(const QString& application, const QString& refrigerant)
 {
-    const QString shown = criteria::applicationKey(ui->comboBox_yingyonglingyu->currentText(), application);
-    if (const auto values = conditions::defaultConditions(m_ratingStandard, m_conditionClass, shown, refrigerant))
+    if (const auto values = selection::defaultConditions(m_ratingStandard, m_conditionClass,
+                                                         ui->comboBox_yingyonglingyu->currentText(), application,
+                                                         refrigerant))
         setOperatingConditions(values->evaporating, values->condensing, values->subcooling, values->superheat,
                                values->suction);
 }

@@ -14,7 +14,7 @@
 #include "data/performance_record.h"
 #include "data/units.h"
 #include "selection/criteria_lists.h"
-#include "selection/operating_conditions.h"
+#include "selection/default_point.h"
 #include "selection/result_cells.h"
 #include "selection/search.h"
 #include "mainwindow.h"
@@ -154,8 +154,7 @@ void MainWindow::on_pushButton_xuanxingstart_clicked()
     {
         const QSignalBlocker b1(ui->doubleSpinBox_zhengfawendu), b2(ui->doubleSpinBox_lengningwendu),
             b3(ui->doubleSpinBox_guolengdu), b4(ui->doubleSpinBox_xiqiwendu), b5(ui->doubleSpinBox_guoredu);
-        applyStandardDefaults(firstRefrigerant);
-        applyApplicationDefaults(m_rowApplicationField, firstRefrigerant);
+        applyDefaultConditions(m_rowApplicationField, firstRefrigerant);
     }
     recomputeAtConditionsShown();
 }
@@ -322,10 +321,8 @@ void MainWindow::modelSearch(const QString& model)
             b3(ui->doubleSpinBox_guolengdu), b4(ui->doubleSpinBox_xiqiwendu), b5(ui->doubleSpinBox_guoredu);
         // The model's own condition class, which its row details mark, decides
         // its default conditions: a freezing model starts at freezing conditions.
-        if (const auto availability = conditions::presetAvailability(field))
-            m_conditionClass = availability->markedClass;
-        applyStandardDefaults(refrigerant);
-        applyApplicationDefaults(field, refrigerant);
+        m_conditionClass = selection::markedClass(field, m_conditionClass);
+        applyDefaultConditions(field, refrigerant);
         fillModelList();
         loadRowDetails(0);
     }

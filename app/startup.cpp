@@ -6,11 +6,12 @@
 
 #include "dialogstarting.h"
 #include "notice.h"
+#include "selection/translation.h"
 #include "update/updating_validation.h"
 
 bool installTranslation(QApplication& app, QTranslator* translator)
 {
-    if (!translator->load(QCoreApplication::applicationDirPath() + QStringLiteral("/lanague_en.qm"))) {
+    if (!selection::loadEnglishCatalogue(translator)) {
         qDebug("load failed!!\n");
         return false;
     }
