@@ -9,11 +9,22 @@ namespace data {
 
 namespace {
 int openSessions = 0;
+
+QString& namedFile()
+{
+    static QString name = QStringLiteral("compressor.db");
+    return name;
 }
+}  // namespace
 
 QString databaseFileName()
 {
-    return QStringLiteral("compressor.db");
+    return namedFile();
+}
+
+void setDatabaseFileName(const QString& path)
+{
+    namedFile() = path;
 }
 
 DatabaseSession::DatabaseSession()

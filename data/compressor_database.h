@@ -34,8 +34,10 @@ private:
     bool m_open = false;
 };
 
-// The file name of the database, relative to the working directory.
+// The file name of the database: "compressor.db" relative to the working
+// directory, unless another file was named (the command line's --db).
 QString databaseFileName();
+void setDatabaseFileName(const QString& path);
 
 // Distinct model names in the order the table returns them.
 QStringList loadAllModels();
