@@ -1,8 +1,6 @@
 #include "performance_workbook.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-#include <xlsxwriter.h>
+#include "workbook_file.h"
 
 namespace exporting {
 
@@ -67,37 +65,15 @@ private:
     lxw_error m_error = LXW_NO_ERROR;
 };
 
-QString reason(lxw_error error)
-{
-    return QString::fromUtf8(lxw_strerror(error));
-}
-
 }  // namespace
 
 Document performanceWorkbook(const QString& title, const PerformanceGrid& grid)
 {
-    // The library writes to a named file; it is made in a private folder
-    // and handed back as bytes, so that saving stays one safe step.
-    QTemporaryDir folder;
-    if (!folder.isValid())
-        return {{}, folder.errorString()};
-    const QString path = folder.filePath(QStringLiteral("performance.xlsx"));
-
-    lxw_workbook* book = workbook_new(QFile::encodeName(path).constData());
-    if (!book)
-        return {{}, reason(LXW_ERROR_MEMORY_MALLOC_FAILED)};
-    SheetWriter writer(book, workbook_add_worksheet(book, nullptr));
-    writer.write(title, grid);
-    const lxw_error closed = workbook_close(book);  // also frees the workbook
-    if (writer.firstError() != LXW_NO_ERROR)
-        return {{}, reason(writer.firstError())};
-    if (closed != LXW_NO_ERROR)
-        return {{}, reason(closed)};
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString()};
-    return {file.readAll(), {}};
+    return writtenWorkbook([&](lxw_workbook* book) {
+        SheetWriter writer(book, workbook_add_worksheet(book, nullptr));
+        writer.write(title, grid);
+        return writer.firstError();
+    });
 }
 
 }  // namespace exporting
