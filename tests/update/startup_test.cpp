@@ -36,6 +36,7 @@ public:
 
     QStringList seen;
     QString noticeTitle;
+    int closeNoticeAfterMs = -1;  // the user closes the download notice
     QList<int> progress;  // the values the notice's bar showed, of 1000
 
 
@@ -51,6 +52,8 @@ private:
             dialog->close();
         if (auto* bar = dialog->findChild<QProgressBar*>(QStringLiteral("progressBar"))) {
             noticeTitle = dialog->windowTitle();
+            if (closeNoticeAfterMs >= 0)
+                QTimer::singleShot(closeNoticeAfterMs, dialog, &QWidget::close);
             QObject::connect(bar, &QProgressBar::valueChanged, [this, bar](int value) {
                 progress << (bar->maximum() == 1000 ? value : -1);
             });
@@ -177,6 +180,22 @@ private slots:
 
         QCOMPARE(watcher.seen, QStringList{QStringLiteral("downloadPackage")});
         QVERIFY(!QFile::exists(QStringLiteral("Package/missing.run")));
+        QVERIFY(!QFile::exists(QStringLiteral("Package/upgrade.sh")));
+    }
+
+    void closingTheNoticeCancelsTheDownload()
+    {
+        m_server->serve(QStringLiteral("versionInfo.txt"),
+                        remoteVersionFile(m_server->address(), QStringLiteral("slow/pkg/installer.sh")));
+        NoticeRecorder notices(QMessageBox::Ok);
+        ModalWatcher watcher;
+        watcher.closeNoticeAfterMs = 1500;  // the download runs from 1 s on
+
+        QCOMPARE(runApplication(*qApp), 0);
+
+        QVERIFY(!watcher.progress.isEmpty());
+        QVERIFY(watcher.progress.last() < 1000);
+        QVERIFY(!QFile::exists(QStringLiteral("Package/installer.sh")));
         QVERIFY(!QFile::exists(QStringLiteral("Package/upgrade.sh")));
     }
 
