@@ -39,6 +39,30 @@ std::array<double, 10> PerformanceRecord::coefficients(int first) const
     return c;
 }
 
+bool PerformanceRecord::holdsNonNumber(int position) const
+{
+    if (position < 0 || position >= m_values.size())
+        return false;
+    const QVariant& value = m_values[position];
+    if (value.isNull() || (value.type() == QVariant::String && value.toString().trimmed().isEmpty()))
+        return false;
+    bool ok = false;
+    value.toDouble(&ok);
+    return !ok;
+}
+
+QVector<int> PerformanceRecord::unreadableNumbers() const
+{
+    QVector<int> positions;
+    for (int position : {int(col::Speed), int(col::RatedCapacity), int(col::HeatPumpCooling)})
+        if (holdsNonNumber(position))
+            positions << position;
+    for (int position = col::CapacityCoefficients; position < col::CurrentCoefficients + 10; ++position)
+        if (holdsNonNumber(position))
+            positions << position;
+    return positions;
+}
+
 bool isVariableSpeedRange(const QString& speedRange)
 {
     return speedRange.contains(QLatin1Char('-')) || speedRange.contains(QChar(0xFF5E));

@@ -1,6 +1,7 @@
 #pragma once
-// One row of the Performance table, read by column position. A NULL or
-// non-numeric cell reads as 0 or as empty text.
+// One row of the Performance table, read by column position. A NULL cell
+// reads as 0 or as empty text; a number field holding other text reads as 0
+// too, and unreadableNumbers() tells which those are.
 
 #include <QString>
 #include <QVariant>
@@ -54,6 +55,12 @@ public:
     double number(int position) const;
     // Ten polynomial coefficients starting at the given position.
     std::array<double, 10> coefficients(int first) const;
+    // Whether the field holds text that is not a number (NULL and empty text
+    // hold nothing, and read as 0).
+    bool holdsNonNumber(int position) const;
+    // The number fields an evaluation reads (speed, rated capacities and the
+    // three coefficient sets) that hold text instead of a number.
+    QVector<int> unreadableNumbers() const;
 
 private:
     QVector<QVariant> m_values;

@@ -31,6 +31,13 @@ std::string keyOf(const thermo::CorrectionInput& in)
     return key;
 }
 
+// An outcome that depends on the library being there and answering is
+// evaluated again next time: the library may be back, or answer then.
+bool remembered(thermo::CorrectionStatus status)
+{
+    return status != thermo::CorrectionStatus::LibraryNotLoaded && status != thermo::CorrectionStatus::FluidRefused;
+}
+
 }  // namespace
 
 thermo::CorrectionResult CorrectionMemo::evaluate(const thermo::CorrectionInput& input)
@@ -40,7 +47,7 @@ thermo::CorrectionResult CorrectionMemo::evaluate(const thermo::CorrectionInput&
         return found->second;
     thermo::CorrectionResult result = thermo::correctToConditions(input);
     ++m_evaluationsRun;
-    if (!result.currentRenewed)
+    if (!remembered(result.status))
         return result;
     if (m_results.size() >= kCapacity)
         m_results.clear();

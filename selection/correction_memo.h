@@ -16,8 +16,8 @@ class CorrectionMemo
 {
 public:
     // The outcome for the input: remembered, or evaluated now (with the
-    // input's log lines). Only complete evaluations are remembered: one that
-    // could not load or unload the property library is tried again next time.
+    // input's log lines). An evaluation that could not load the property
+    // library, or whose refrigerant it refused, is tried again next time.
     thermo::CorrectionResult evaluate(const thermo::CorrectionInput& input);
     std::size_t size() const { return m_results.size(); }
     // Evaluations run, not answered from the memo.

@@ -27,20 +27,35 @@ thermo::CoefficientSets coefficientSets(const data::PerformanceRecord& record)
     return sets;
 }
 
+namespace {
+
+EvaluationStatus statusOf(thermo::CorrectionStatus status)
+{
+    using S = thermo::CorrectionStatus;
+    switch (status) {
+    case S::Computed: return EvaluationStatus::Computed;
+    case S::NoFluidEntry: return EvaluationStatus::NoFluidEntry;
+    case S::FluidRefused: return EvaluationStatus::FluidRefused;
+    case S::LibraryNotLoaded: return EvaluationStatus::LibraryNotLoaded;
+    case S::EvaporatingNotBelowCondensing: return EvaluationStatus::EvaporatingNotBelowCondensing;
+    case S::EvaporatingOutOfRange: return EvaluationStatus::EvaporatingOutOfRange;
+    case S::CondensingOutOfRange: return EvaluationStatus::CondensingOutOfRange;
+    }
+    return EvaluationStatus::Computed;
+}
+
+}  // namespace
+
 Evaluation evaluationOf(const thermo::CorrectionResult& r)
 {
     Evaluation e;
-    e.ratedCapacity = r.capacityRenewed && r.capacity == -1;
-    if (r.capacityRenewed && !e.ratedCapacity)
-        e.capacity = r.capacity;
-    if (r.powerRenewed)
-        e.power = r.power;
-    if (r.currentRenewed)
-        e.current = r.current;
-    if (r.copRenewed)
-        e.cop = r.cop;
-    if (r.massFlowRenewed)
-        e.massFlow = r.massFlow;
+    e.status = statusOf(r.status);
+    e.ratedCapacity = r.status == thermo::CorrectionStatus::NoFluidEntry;
+    e.capacity = e.ratedCapacity ? Evaluation::kNotComputed : r.capacity;
+    e.power = r.power;
+    e.current = r.current;
+    e.cop = r.cop;
+    e.massFlow = r.massFlow;
     return e;
 }
 
@@ -51,8 +66,35 @@ Evaluator::Evaluator(EvaluatorSettings settings)
 
 Evaluation Evaluator::evaluate(const data::PerformanceRecord& record, const OperatingPoint& point)
 {
+    if (!isReadable(record)) {
+        Evaluation bad;
+        bad.status = EvaluationStatus::BadRecord;
+        return bad;
+    }
     return evaluate(coefficientSets(record), record.text(data::col::ApplicationField),
                     record.text(data::col::Refrigerant), point);
+}
+
+// A record whose number fields hold text is not evaluated: computing with
+// 0 in their place would give believable wrong numbers. Each such record is
+// named once in the log.
+bool Evaluator::isReadable(const data::PerformanceRecord& record)
+{
+    const QVector<int> unreadable = record.unreadableNumbers();
+    if (unreadable.isEmpty())
+        return true;
+    const QString name = record.text(data::col::Model) + QLatin1Char('/') + record.text(data::col::Refrigerant)
+                       + QLatin1Char('/') + record.text(data::col::Speed);
+    if (!m_reportedRecords.contains(name) && m_settings.log) {
+        m_reportedRecords.insert(name);
+        QStringList columns;
+        for (int position : unreadable)
+            columns << QString::number(position);
+        m_settings.log(QStringLiteral("Record %1: no number in column %2; not evaluated")
+                           .arg(name, columns.join(QStringLiteral(", ")))
+                           .toStdString());
+    }
+    return false;
 }
 
 Evaluation Evaluator::evaluate(const thermo::CoefficientSets& coefficients, const QString& applicationField,
@@ -69,6 +111,8 @@ Evaluation Evaluator::evaluate(const thermo::CoefficientSets& coefficients, cons
     const thermo::CorrectionResult result = m_memo.evaluate(input);
     // The correction's process-wide values follow every evaluation.
     thermo::storeConditionResults(result);
+    if (result.status == thermo::CorrectionStatus::LibraryNotLoaded)
+        m_libraryError = QString::fromStdString(result.libraryError);
     return evaluationOf(result);
 }
 

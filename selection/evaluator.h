@@ -4,6 +4,7 @@
 // evaluation (a re-run search, a grid refilled at unchanged conditions)
 // does not load the property library again.
 
+#include <QSet>
 #include <QString>
 
 #include "data/performance_record.h"
@@ -37,11 +38,18 @@ public:
 
     // Evaluations run (not answered from the memo), for tests and benchmarks.
     int evaluationsRun() const { return m_memo.evaluationsRun(); }
+    const QString& libraryDirectory() const { return m_settings.libraryDirectory; }
+    // Why the property library could not be loaded the last time it was not.
+    const QString& libraryError() const { return m_libraryError; }
 
 private:
+    bool isReadable(const data::PerformanceRecord& record);
+
     EvaluatorSettings m_settings;
     std::string m_libraryDirectory;
     CorrectionMemo m_memo;
+    QString m_libraryError;
+    QSet<QString> m_reportedRecords;  // records with unreadable numbers, named in the log
 };
 
 // The three coefficient sets of a record.

@@ -47,6 +47,18 @@ struct OperatingPoint {
     bool operator!=(const OperatingPoint& other) const { return !(*this == other); }
 };
 
+// Why an evaluation holds no number where it holds none.
+enum class EvaluationStatus {
+    Computed,
+    NoFluidEntry,                   // the rated capacity stands in; no COP, no mass flow
+    FluidRefused,                   // the property library refused the refrigerant
+    LibraryNotLoaded,               // the property library could not be loaded
+    EvaporatingNotBelowCondensing,  // nothing: the conditions have no physical meaning
+    EvaporatingOutOfRange,          // nothing: beyond the refrigerant's properties
+    CondensingOutOfRange,
+    BadRecord,                      // nothing: a number field of the record holds text
+};
+
 // The five results of one evaluation. A value that could not be computed is
 // NaN, never 0 and never a value left from another evaluation.
 struct Evaluation {
@@ -59,6 +71,7 @@ struct Evaluation {
     // The refrigerant has no entry in the fluid table: the record's stored
     // rated capacity stands in for the capacity.
     bool ratedCapacity = false;
+    EvaluationStatus status = EvaluationStatus::Computed;
 };
 
 // One evaluated record of a search: a line of the result list.

@@ -10,11 +10,11 @@
 
 namespace thermo {
 
-double CapacityCal = 0;
-double PowerCal = 0;
-double CurrentCal = 0;
-double CopCal = 0;
-double MassFlowCal = 0;
+double CapacityCal = CorrectionResult::kNotComputed;
+double PowerCal = CorrectionResult::kNotComputed;
+double CurrentCal = CorrectionResult::kNotComputed;
+double CopCal = CorrectionResult::kNotComputed;
+double MassFlowCal = CorrectionResult::kNotComputed;
 
 namespace {
 
@@ -107,19 +107,28 @@ double liquidEnthalpy(double t, double pc, const Composition& z)
     return satLiquidEnthalpy(t, z) - satLiquidVolume(t, z) * (pc - satPressure(t, z));
 }
 
-void correctCapacity(const CorrectionInput& in, const FluidEntry& fluid, const Composition& z,
-                     const DebugLog& log, CorrectionResult& r)
+// The saturation pressures at Te and Tc, or the temperature the library
+// cannot evaluate the refrigerant at.
+CorrectionStatus saturationPressures(const OperatingConditions& c, const Composition& z, StatePoints& s)
 {
-    const OperatingConditions& c = in.conditions;
-    const RatingConditions rating = ratingConditions(in.conditionClass, in.refrigerant, c.te, c.tc);
-    StatePoints& s = r.points;
     // The compressor draws vapour: the suction pressure is the saturation
     // pressure on the vapour side, so that a blend's superheat counts from its
     // dew point and every superheat gives a vapour state (at the bubble
     // pressure a superheat smaller than the glide would leave the suction gas
     // wet and the density factor meaningless). Pure fluids are unaffected.
     s.pe = dewPressure(kelvin(c.te), z);
+    if (!std::isfinite(s.pe)) return CorrectionStatus::EvaporatingOutOfRange;
     s.pc = satPressure(kelvin(c.tc), z);
+    if (!std::isfinite(s.pc)) return CorrectionStatus::CondensingOutOfRange;
+    return CorrectionStatus::Computed;
+}
+
+void correctCapacity(const CorrectionInput& in, const FluidEntry& fluid, const Composition& z,
+                     const DebugLog& log, CorrectionResult& r)
+{
+    const OperatingConditions& c = in.conditions;
+    const RatingConditions rating = ratingConditions(in.conditionClass, in.refrigerant, c.te, c.tc);
+    StatePoints& s = r.points;
     log.value("Pe=", s.pe);
     log.value("Te=", c.te);
     log.value("Pc=", s.pc);
@@ -142,24 +151,28 @@ void correctCapacity(const CorrectionInput& in, const FluidEntry& fluid, const C
 
     const double heat = in.heatProducing ? r.capacity - r.power : r.capacity;
     r.massFlow = heat * kGramsPerSecondInKgPerHour / (s.h1 - s.h4) * massFlowFactor(fluid, z);
-    r.massFlowRenewed = true;
+    r.cop = r.capacity / r.power;
 }
 
 // With the library loaded: sets the fluid and corrects the capacity, or
-// marks the refrigerant as unknown (-1). True when the capacity was corrected.
-bool evaluateWithLibrary(const CorrectionInput& in, const DebugLog& log, CorrectionResult& r)
+// says why it could not.
+CorrectionStatus evaluateWithLibrary(const CorrectionInput& in, const DebugLog& log, CorrectionResult& r)
 {
     setFluidDirectory(in.libraryDirectory);
     const FluidEntry* fluid = findFluid(in.refrigerant);
-    const std::optional<Composition> z = fluid ? selectFluid(*fluid) : std::nullopt;
-    r.capacityRenewed = true;
-    if (!z) {
-        if (fluid) log.line("Wrong in setting fluid " + std::string(fluid->file));
+    if (!fluid) {
         r.capacity = -1;
-        return false;
+        return CorrectionStatus::NoFluidEntry;
     }
+    const std::optional<Composition> z = selectFluid(*fluid);
+    if (!z) {
+        log.line("Wrong in setting fluid " + std::string(fluid->file));
+        return CorrectionStatus::FluidRefused;
+    }
+    const CorrectionStatus range = saturationPressures(in.conditions, *z, r.points);
+    if (range != CorrectionStatus::Computed) return range;
     correctCapacity(in, *fluid, *z, log, r);
-    return true;
+    return CorrectionStatus::Computed;
 }
 
 }  // namespace
@@ -190,38 +203,42 @@ CorrectionResult correctToConditions(const CorrectionInput& in)
     log.line("canshuxiuzheng");
     log.value("Te=", c.te);
     CorrectionResult r;
+    if (!(c.te < c.tc)) {
+        r.status = CorrectionStatus::EvaporatingNotBelowCondensing;
+        return r;
+    }
     r.power = in.coefficients.power(c.te, c.tc);
-    r.powerRenewed = true;
+    r.current = in.coefficients.current(c.te, c.tc);
 
-    std::string err;
-    if (!load_REFPROP(err, in.libraryDirectory, in.libraryName)) {
+    if (!load_REFPROP(r.libraryError, in.libraryDirectory, in.libraryName)) {
         log.line("Wrong in loading refprop");
+        r.status = CorrectionStatus::LibraryNotLoaded;
         return r;
     }
     log.line("Success in loading refprop");
-    const bool corrected = evaluateWithLibrary(in, log, r);
-
-    if (!unload_REFPROP(err)) {
+    r.status = evaluateWithLibrary(in, log, r);
+    std::string err;
+    if (unload_REFPROP(err))
+        log.line("Success in unloading refprop");
+    else
         log.line("Wrong in unloading refprop");
-        return r;
-    }
-    log.line("Success in unloading refprop");
-    r.current = in.coefficients.current(c.te, c.tc);
-    r.currentRenewed = true;
-    if (corrected) {
-        r.cop = r.capacity / r.power;
-        r.copRenewed = true;
+
+    if (r.status == CorrectionStatus::EvaporatingOutOfRange || r.status == CorrectionStatus::CondensingOutOfRange) {
+        // No result for conditions the refrigerant's properties do not reach.
+        const CorrectionStatus status = r.status;
+        r = CorrectionResult{};
+        r.status = status;
     }
     return r;
 }
 
 void storeConditionResults(const CorrectionResult& r)
 {
-    if (r.capacityRenewed) CapacityCal = r.capacity;
-    if (r.powerRenewed) PowerCal = r.power;
-    if (r.currentRenewed) CurrentCal = r.current;
-    if (r.copRenewed) CopCal = r.cop;
-    if (r.massFlowRenewed) MassFlowCal = r.massFlow;
+    CapacityCal = r.capacity;
+    PowerCal = r.power;
+    CurrentCal = r.current;
+    CopCal = r.cop;
+    MassFlowCal = r.massFlow;
 }
 
 }  // namespace thermo

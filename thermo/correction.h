@@ -62,13 +62,30 @@ struct StatePoints {
     double capacityStd = kUnset;      // capacity polynomial at (Te, Tc), W
 };
 
-// Which of the five results an evaluation renewed; the others keep the
-// value they had before.
+// What an evaluation could compute.
+enum class CorrectionStatus {
+    Computed,                       // all five, from the polynomials and the properties
+    NoFluidEntry,                   // the refrigerant has no fluid entry: capacity −1, power and current
+    FluidRefused,                   // the library refused the refrigerant: power and current only
+    LibraryNotLoaded,               // the library could not be loaded: power and current only
+    EvaporatingNotBelowCondensing,  // no physical meaning: nothing
+    EvaporatingOutOfRange,          // the library cannot evaluate the refrigerant at Te: nothing
+    CondensingOutOfRange,           // nor at Tc: nothing
+};
+
+// The five results of one evaluation. Each starts as not computed (NaN) and
+// holds a number only where this evaluation computed one; nothing is kept
+// from an earlier evaluation.
 struct CorrectionResult {
-    double capacity = 0, power = 0, current = 0, cop = 0, massFlow = 0;
-    bool capacityRenewed = false, powerRenewed = false, currentRenewed = false,
-         copRenewed = false, massFlowRenewed = false;
-    StatePoints points;  // set when the capacity was corrected
+    static constexpr double kNotComputed = std::numeric_limits<double>::quiet_NaN();
+    double capacity = kNotComputed;  // W, -1 for a refrigerant without fluid entry
+    double power = kNotComputed;     // W
+    double current = kNotComputed;   // A
+    double cop = kNotComputed;
+    double massFlow = kNotComputed;  // kg/h
+    CorrectionStatus status = CorrectionStatus::Computed;
+    std::string libraryError;  // why the library could not be loaded
+    StatePoints points;        // set when the capacity was corrected
 };
 
 // Rating suction and liquid temperatures, °C, of a condition class.
@@ -80,11 +97,13 @@ RatingConditions ratingConditions(int conditionClass, const std::string& refrige
                                   double tc);
 
 // One full evaluation: loads the property library, sets the fluid, computes
-// and frees the library again.
+// and frees the library again. Power and current come from their
+// polynomials whenever the conditions have a physical meaning (evaporating
+// below condensing, both within the refrigerant's property range).
 CorrectionResult correctToConditions(const CorrectionInput& input);
 
-// The five process-wide results, read by the result list, the display and
-// the performance model. Written only by storeConditionResults().
+// The five process-wide results of the last evaluation (NaN where it
+// computed none). Written only by storeConditionResults().
 extern double CapacityCal;   // W, -1 for a refrigerant without fluid entry
 extern double PowerCal;      // W
 extern double CurrentCal;    // A

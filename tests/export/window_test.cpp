@@ -15,6 +15,7 @@
 
 #include "fixture_database.h"
 #include "mainwindow.h"
+#include "startup.h"
 #include "read_back.h"
 #include "save_dialog.h"
 #include "window_helpers.h"
@@ -182,5 +183,11 @@ private slots:
     }
 };
 
-QTEST_MAIN(ExportWindowTest)
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    initResources();  // the product tables the window reads
+    ExportWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "window_test.moc"

@@ -35,8 +35,8 @@ TEST(CorrectionMemo, RepeatsNoEvaluation)
     const thermo::CorrectionResult second = memo.evaluate(evaluations.input());
     EXPECT_EQ(evaluations.count, 1);
     EXPECT_EQ(second.power, first.power);
-    EXPECT_EQ(second.powerRenewed, first.powerRenewed);
-    EXPECT_EQ(second.capacityRenewed, first.capacityRenewed);
+    EXPECT_EQ(second.capacity, first.capacity);
+    EXPECT_EQ(second.status, first.status);
 }
 
 TEST(CorrectionMemo, EvaluatesEveryChangedInput)
@@ -67,12 +67,12 @@ TEST(CorrectionMemo, IncompleteEvaluationsAreTriedAgain)
     selection::CorrectionMemo memo;
     thermo::CorrectionInput in = evaluations.input();
     in.libraryDirectory = "/nonexistent";
-    EXPECT_FALSE(memo.evaluate(in).currentRenewed);
-    EXPECT_FALSE(memo.evaluate(in).currentRenewed);
+    EXPECT_EQ(memo.evaluate(in).status, thermo::CorrectionStatus::LibraryNotLoaded);
+    EXPECT_EQ(memo.evaluate(in).status, thermo::CorrectionStatus::LibraryNotLoaded);
     EXPECT_EQ(evaluations.count, 2);
     EXPECT_EQ(memo.size(), 0u);
 
     // Once the library is there, the same conditions are evaluated in full.
-    EXPECT_TRUE(memo.evaluate(evaluations.input()).currentRenewed);
+    EXPECT_EQ(memo.evaluate(evaluations.input()).status, thermo::CorrectionStatus::Computed);
     EXPECT_EQ(memo.size(), 1u);
 }

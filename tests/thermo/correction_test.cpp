@@ -99,7 +99,7 @@ TEST_P(Correction, CapacityStaysAtThePolynomialOnlyAtTheRatingStates)
         const CorrectionResult r =
             thermo::correctToConditions(inputFor(GetParam(), c.refrigerant, c.conditions,
                                                  c.conditionClass));
-        ASSERT_TRUE(r.capacityRenewed);
+        ASSERT_EQ(r.status, thermo::CorrectionStatus::Computed);
         ASSERT_GT(r.capacity, 0);
         if (c.atRating)
             EXPECT_LT(relativeDifference(r.capacity, r.points.capacityStd), 1e-9);
@@ -130,13 +130,14 @@ TEST_P(Correction, FreezingAndChilledRateWithSaturatedLiquidAtCondensing)
     }
 }
 
-TEST_P(Correction, RefrigerantWithoutEntryRenewsPowerAndCurrentOnly)
+TEST_P(Correction, RefrigerantWithoutEntryGivesPowerAndCurrentOnly)
 {
     for (const char* refrigerant : {"r22", "R-22", ""}) {
         const CorrectionResult r = thermo::correctToConditions(inputFor(GetParam(), refrigerant));
+        EXPECT_EQ(r.status, thermo::CorrectionStatus::NoFluidEntry) << refrigerant;
         EXPECT_EQ(r.capacity, -1) << refrigerant;
-        EXPECT_TRUE(r.capacityRenewed && r.powerRenewed && r.currentRenewed) << refrigerant;
-        EXPECT_FALSE(r.copRenewed || r.massFlowRenewed) << refrigerant;
+        EXPECT_TRUE(std::isfinite(r.power) && std::isfinite(r.current)) << refrigerant;
+        EXPECT_FALSE(std::isfinite(r.cop) || std::isfinite(r.massFlow)) << refrigerant;
         EXPECT_DOUBLE_EQ(r.current, 10 + 0.1 * 54.4);
     }
 }
@@ -151,11 +152,12 @@ TEST_P(Correction, HeatProducingApplicationsTakeCapacityLessPowerForMassFlow)
     EXPECT_NEAR(heating.massFlow / cooling.massFlow, (cooling.capacity - cooling.power) / cooling.capacity, 1e-12);
 }
 
-TEST_P(Correction, EvaluationRenewsAllFiveAndUnloads)
+TEST_P(Correction, EvaluationComputesAllFiveAndUnloads)
 {
     const CorrectionResult r = thermo::correctToConditions(inputFor(GetParam(), "R32"));
-    EXPECT_TRUE(r.capacityRenewed && r.powerRenewed && r.currentRenewed && r.copRenewed &&
-                r.massFlowRenewed);
+    EXPECT_EQ(r.status, thermo::CorrectionStatus::Computed);
+    for (double value : {r.capacity, r.power, r.current, r.cop, r.massFlow})
+        EXPECT_TRUE(std::isfinite(value));
     EXPECT_DOUBLE_EQ(r.cop, r.capacity / r.power);
     EXPECT_GT(r.massFlow, 0);
     EXPECT_FALSE(thermo::refpropLoaded());
@@ -200,12 +202,14 @@ TEST(CorrectionOnFake, MassFlowFactorIsTheMolarMass)
     }
 }
 
-TEST(CorrectionOnFake, RefusedMixtureIsTreatedAsWithoutEntry)
+// A refused refrigerant is no refrigerant without entry: its rated capacity
+// would stand for a fluid the library could not evaluate.
+TEST(CorrectionOnFake, RefusedMixtureGivesNoCapacity)
 {
     const CorrectionResult r = thermo::correctToConditions(inputFor(kFake, "R454B"));
-    EXPECT_EQ(r.capacity, -1);
-    EXPECT_TRUE(r.currentRenewed);
-    EXPECT_FALSE(r.copRenewed || r.massFlowRenewed);
+    EXPECT_EQ(r.status, thermo::CorrectionStatus::FluidRefused);
+    EXPECT_FALSE(std::isfinite(r.capacity) || std::isfinite(r.cop) || std::isfinite(r.massFlow));
+    EXPECT_TRUE(std::isfinite(r.current));
 }
 
 #ifdef REAL_REFPROP_DIR
@@ -225,8 +229,8 @@ TEST(CorrectionOnRealLibrary, MixturesEvaluateOrAreRefused)
 {
     for (const char* mixture : {"R454C", "R454B", "R513A", "R448A", "R449A"}) {
         const CorrectionResult r = thermo::correctToConditions(inputFor(kReal, mixture));
-        if (r.capacity == -1) {
-            EXPECT_FALSE(r.massFlowRenewed) << mixture;
+        if (r.status == thermo::CorrectionStatus::FluidRefused) {
+            EXPECT_FALSE(std::isfinite(r.massFlow)) << mixture;
         } else {
             EXPECT_NEAR(r.capacity, r.points.capacityStd, 1e-6 * r.capacity) << mixture;
             EXPECT_GT(r.massFlow, 0) << mixture;
@@ -235,15 +239,26 @@ TEST(CorrectionOnRealLibrary, MixturesEvaluateOrAreRefused)
     }
 }
 
-// A state the library cannot compute (condensing above the critical point)
-// gives no number, not the polynomial's capacity with a made-up mass flow.
+// A state the library cannot compute (condensing above the critical point,
+// evaporating below the triple point) gives no number at all, not the
+// polynomial's capacity with a made-up mass flow.
 TEST(CorrectionOnRealLibrary, StatesBeyondTheLibraryGiveNoNumber)
 {
-    for (const char* refrigerant : {"R410A", "R404A", "R22"}) {
-        const CorrectionResult r = thermo::correctToConditions(inputFor(kReal, refrigerant, {7.2, 120, 11.1, 8.3}));
-        EXPECT_TRUE(r.capacityRenewed) << refrigerant;
-        EXPECT_FALSE(std::isfinite(r.capacity)) << refrigerant;
-        EXPECT_FALSE(std::isfinite(r.massFlow)) << refrigerant;
+    const struct {
+        const char* refrigerant;
+        thermo::OperatingConditions conditions;
+        thermo::CorrectionStatus status;
+    } cases[] = {
+        {"R410A", {7.2, 120, 11.1, 8.3}, thermo::CorrectionStatus::CondensingOutOfRange},
+        {"R404A", {7.2, 120, 11.1, 8.3}, thermo::CorrectionStatus::CondensingOutOfRange},
+        {"R22", {7.2, 120, 11.1, 8.3}, thermo::CorrectionStatus::CondensingOutOfRange},
+        {"R22", {-200, 40, 11.1, 8.3}, thermo::CorrectionStatus::EvaporatingOutOfRange},
+    };
+    for (const auto& c : cases) {
+        const CorrectionResult r = thermo::correctToConditions(inputFor(kReal, c.refrigerant, c.conditions));
+        EXPECT_EQ(r.status, c.status) << c.refrigerant;
+        for (double value : {r.capacity, r.power, r.current, r.cop, r.massFlow})
+            EXPECT_FALSE(std::isfinite(value)) << c.refrigerant;
     }
 }
 
@@ -265,18 +280,35 @@ TEST(CorrectionOnRealLibrary, BlendCapacityIsSmoothAtSmallSuperheat)
 }
 #endif
 
-TEST(Correction, MissingLibraryRenewsPowerOnly)
+TEST(Correction, MissingLibraryGivesPowerAndCurrentOnly)
 {
     const Library missing{"Missing", FAKE_REFPROP_DIR "/absent", ""};
     const CorrectionResult r = thermo::correctToConditions(inputFor(missing, "R22"));
-    EXPECT_TRUE(r.powerRenewed);
-    EXPECT_FALSE(r.capacityRenewed || r.currentRenewed || r.copRenewed || r.massFlowRenewed);
+    EXPECT_EQ(r.status, thermo::CorrectionStatus::LibraryNotLoaded);
+    EXPECT_NE(r.libraryError.find(FAKE_REFPROP_DIR "/absent"), std::string::npos) << r.libraryError;
     EXPECT_DOUBLE_EQ(r.power, 3000 + 40 * 54.4);
+    EXPECT_DOUBLE_EQ(r.current, 10 + 0.1 * 54.4);
+    EXPECT_FALSE(std::isfinite(r.capacity) || std::isfinite(r.cop) || std::isfinite(r.massFlow));
 
+    // Nothing of an earlier evaluation stays in the process-wide values.
     thermo::CapacityCal = thermo::CurrentCal = thermo::CopCal = thermo::MassFlowCal = 7;
     thermo::storeConditionResults(r);
     EXPECT_EQ(thermo::PowerCal, r.power);
-    EXPECT_EQ(thermo::CapacityCal + thermo::CurrentCal + thermo::CopCal + thermo::MassFlowCal, 28);
+    EXPECT_FALSE(std::isfinite(thermo::CapacityCal) || std::isfinite(thermo::CopCal) ||
+                 std::isfinite(thermo::MassFlowCal));
+}
+
+// Conditions without physical meaning give nothing, before any library call.
+TEST(Correction, EvaporatingNotBelowCondensingGivesNothing)
+{
+    for (const thermo::OperatingConditions& c :
+         {thermo::OperatingConditions{60, 40, 11.1, 8.3}, thermo::OperatingConditions{7.2, -999, 11.1, 8.3},
+          thermo::OperatingConditions{40, 40, 11.1, 8.3}}) {
+        const CorrectionResult r = thermo::correctToConditions(inputFor(kFake, "R22", c));
+        EXPECT_EQ(r.status, thermo::CorrectionStatus::EvaporatingNotBelowCondensing);
+        for (double value : {r.capacity, r.power, r.current, r.cop, r.massFlow})
+            EXPECT_FALSE(std::isfinite(value));
+    }
 }
 
 TEST(Correction, DiagnosticLinesTraceTheEvaluation)
