@@ -123,12 +123,14 @@ CorrectionStatus saturationPressures(const OperatingConditions& c, const Composi
     return CorrectionStatus::Computed;
 }
 
-void correctCapacity(const CorrectionInput& in, const FluidEntry& fluid, const Composition& z,
-                     const DebugLog& log, CorrectionResult& r)
+// The refrigerant's states at the conditions, with the library loaded, the
+// fluid set and the saturation pressures known.
+void computeStates(const CorrectionInput& in, const FluidEntry& fluid, const Composition& z, const DebugLog& log,
+                   RefrigerantStates& states)
 {
     const OperatingConditions& c = in.conditions;
     const RatingConditions rating = ratingConditions(in.conditionClass, in.refrigerant, c.te, c.tc);
-    StatePoints& s = r.points;
+    StatePoints& s = states.points;
     log.value("Pe=", s.pe);
     log.value("Te=", c.te);
     log.value("Pc=", s.pc);
@@ -142,37 +144,94 @@ void correctCapacity(const CorrectionInput& in, const FluidEntry& fluid, const C
     log.value("H1=", s.h1);
     log.value("H4=", s.h4);
     log.value("H4std=", s.h4std);
-
-    s.capacityStd = in.coefficients.capacity(c.te, c.tc);
-    const double density = 1 + fluid.densityWeight(c.te) * (rated.v / actual.v - 1);
-    r.capacity = s.capacityStd * density * (s.h1 - s.h4) / (rated.h - s.h4std);
-    log.value("CapacityStd=", s.capacityStd);
-    log.value("CapacityCal=", r.capacity);
-
-    const double heat = in.heatProducing ? r.capacity - r.power : r.capacity;
-    r.massFlow = heat * kGramsPerSecondInKgPerHour / (s.h1 - s.h4) * massFlowFactor(fluid, z);
-    r.cop = r.capacity / r.power;
+    states.ratedEnthalpy = rated.h;
+    states.density = 1 + fluid.densityWeight(c.te) * (rated.v / actual.v - 1);
+    states.massFlowFactor = massFlowFactor(fluid, z);
 }
 
-// With the library loaded: sets the fluid and corrects the capacity, or
-// says why it could not.
-CorrectionStatus evaluateWithLibrary(const CorrectionInput& in, const DebugLog& log, CorrectionResult& r)
+// With the library loaded: sets the fluid and computes its states, or says
+// why it could not.
+RefrigerantStates statesWithLibrary(const CorrectionInput& in, const DebugLog& log)
 {
+    RefrigerantStates states;
     setFluidDirectory(in.libraryDirectory);
     const FluidEntry* fluid = findFluid(in.refrigerant);
     if (!fluid) {
-        r.capacity = -1;
-        return CorrectionStatus::NoFluidEntry;
+        states.status = CorrectionStatus::NoFluidEntry;
+        return states;
     }
     const std::optional<Composition> z = selectFluid(*fluid);
     if (!z) {
         log.line("Wrong in setting fluid " + std::string(fluid->file));
-        return CorrectionStatus::FluidRefused;
+        states.status = CorrectionStatus::FluidRefused;
+        return states;
     }
-    const CorrectionStatus range = saturationPressures(in.conditions, *z, r.points);
-    if (range != CorrectionStatus::Computed) return range;
-    correctCapacity(in, *fluid, *z, log, r);
-    return CorrectionStatus::Computed;
+    states.status = saturationPressures(in.conditions, *z, states.points);
+    if (states.status == CorrectionStatus::Computed)
+        computeStates(in, *fluid, *z, log, states);
+    return states;
+}
+
+// Power and current at the conditions, as an evaluation starts; false (and
+// nothing computed) for conditions without physical meaning.
+bool started(const CorrectionInput& in, const DebugLog& log, CorrectionResult& r)
+{
+    const OperatingConditions& c = in.conditions;
+    log.line("canshuxiuzheng");
+    log.value("Te=", c.te);
+    if (!hasPhysicalMeaning(c)) {
+        r.status = CorrectionStatus::EvaporatingNotBelowCondensing;
+        return false;
+    }
+    r.power = in.coefficients.power(c.te, c.tc);
+    r.current = in.coefficients.current(c.te, c.tc);
+    return true;
+}
+
+// The capacity corrected from the refrigerant's states, the mass flow
+// through the evaporator and the COP; or the status that stops them.
+void correctCapacity(const CorrectionInput& in, const RefrigerantStates& states, const DebugLog& log,
+                     CorrectionResult& r)
+{
+    r.status = states.status;
+    if (states.status == CorrectionStatus::NoFluidEntry)
+        r.capacity = -1;
+    if (states.status != CorrectionStatus::Computed)
+        return;
+    const OperatingConditions& c = in.conditions;
+    StatePoints& s = r.points;
+    s = states.points;
+    s.capacityStd = in.coefficients.capacity(c.te, c.tc);
+    r.capacity = s.capacityStd * states.density * (s.h1 - s.h4) / (states.ratedEnthalpy - s.h4std);
+    log.value("CapacityStd=", s.capacityStd);
+    log.value("CapacityCal=", r.capacity);
+
+    const double heat = in.heatProducing ? r.capacity - r.power : r.capacity;
+    r.massFlow = heat * kGramsPerSecondInKgPerHour / (s.h1 - s.h4) * states.massFlowFactor;
+    r.cop = r.capacity / r.power;
+}
+
+// No result for conditions the refrigerant's properties do not reach.
+void clearOutOfRange(CorrectionResult& r)
+{
+    if (r.status == CorrectionStatus::EvaporatingOutOfRange || r.status == CorrectionStatus::CondensingOutOfRange) {
+        const CorrectionStatus status = r.status;
+        r = CorrectionResult{};
+        r.status = status;
+    }
+}
+
+bool loadLibrary(const CorrectionInput& in, const DebugLog& log, std::string& error)
+{
+    const bool loaded = load_REFPROP(error, in.libraryDirectory, in.libraryName);
+    log.line(loaded ? "Success in loading refprop" : "Wrong in loading refprop");
+    return loaded;
+}
+
+void unloadLibrary(const DebugLog& log)
+{
+    std::string err;
+    log.line(unload_REFPROP(err) ? "Success in unloading refprop" : "Wrong in unloading refprop");
 }
 
 }  // namespace
@@ -196,39 +255,55 @@ RatingConditions ratingConditions(int conditionClass, const std::string& refrige
     return {te + (refrigerant == "R407C" ? 9.0 : 11.1), tc - 8.3};
 }
 
+bool hasPhysicalMeaning(const OperatingConditions& c)
+{
+    return c.te < c.tc;
+}
+
 CorrectionResult correctToConditions(const CorrectionInput& in)
 {
     const DebugLog log(in.log);
-    const OperatingConditions& c = in.conditions;
-    log.line("canshuxiuzheng");
-    log.value("Te=", c.te);
     CorrectionResult r;
-    if (!(c.te < c.tc)) {
-        r.status = CorrectionStatus::EvaporatingNotBelowCondensing;
+    if (!started(in, log, r))
         return r;
-    }
-    r.power = in.coefficients.power(c.te, c.tc);
-    r.current = in.coefficients.current(c.te, c.tc);
-
-    if (!load_REFPROP(r.libraryError, in.libraryDirectory, in.libraryName)) {
-        log.line("Wrong in loading refprop");
+    if (!loadLibrary(in, log, r.libraryError)) {
         r.status = CorrectionStatus::LibraryNotLoaded;
         return r;
     }
-    log.line("Success in loading refprop");
-    r.status = evaluateWithLibrary(in, log, r);
-    std::string err;
-    if (unload_REFPROP(err))
-        log.line("Success in unloading refprop");
-    else
-        log.line("Wrong in unloading refprop");
+    correctCapacity(in, statesWithLibrary(in, log), log, r);
+    unloadLibrary(log);
+    clearOutOfRange(r);
+    return r;
+}
 
-    if (r.status == CorrectionStatus::EvaporatingOutOfRange || r.status == CorrectionStatus::CondensingOutOfRange) {
-        // No result for conditions the refrigerant's properties do not reach.
-        const CorrectionStatus status = r.status;
-        r = CorrectionResult{};
-        r.status = status;
+RefrigerantStates refrigerantStates(const CorrectionInput& in)
+{
+    const DebugLog log(in.log);
+    std::string error;
+    if (!loadLibrary(in, log, error)) {
+        RefrigerantStates states;
+        states.status = CorrectionStatus::LibraryNotLoaded;
+        states.libraryError = error;
+        return states;
     }
+    const RefrigerantStates states = statesWithLibrary(in, log);
+    unloadLibrary(log);
+    return states;
+}
+
+CorrectionResult correctWithStates(const CorrectionInput& in, const RefrigerantStates& states)
+{
+    const DebugLog log(in.log);
+    CorrectionResult r;
+    if (!started(in, log, r))
+        return r;
+    if (states.status == CorrectionStatus::LibraryNotLoaded) {
+        r.status = states.status;
+        r.libraryError = states.libraryError;
+        return r;
+    }
+    correctCapacity(in, states, log, r);
+    clearOutOfRange(r);
     return r;
 }
 

@@ -101,6 +101,27 @@ RatingConditions ratingConditions(int conditionClass, const std::string& refrige
 // polynomials whenever the conditions have a physical meaning (evaporating
 // below condensing, both within the refrigerant's property range).
 CorrectionResult correctToConditions(const CorrectionInput& input);
+// Conditions an evaluation computes anything at: evaporating below condensing.
+bool hasPhysicalMeaning(const OperatingConditions& conditions);
+
+// What the property library gives for the refrigerant at the input's
+// conditions and condition class; the same for every compressor evaluated
+// there, so that one set of states serves a whole search.
+struct RefrigerantStates {
+    // Computed: the states below are set; otherwise why they are not
+    // (NoFluidEntry, FluidRefused, LibraryNotLoaded, out of range).
+    CorrectionStatus status = CorrectionStatus::Computed;
+    std::string libraryError;                     // why the library could not be loaded
+    StatePoints points;                           // pe, pc, h1, h4, h4std (no capacity)
+    double ratedEnthalpy = StatePoints::kUnset;   // suction gas at the rating state, J/mol
+    double density = StatePoints::kUnset;         // suction-density factor of the capacity
+    double massFlowFactor = StatePoints::kUnset;  // molar mass, g/mol
+};
+// Loads the library, sets the fluid, computes its states and frees it again.
+RefrigerantStates refrigerantStates(const CorrectionInput& input);
+// The evaluation from states computed for the same conditions, class and
+// refrigerant: the result of correctToConditions, without the library.
+CorrectionResult correctWithStates(const CorrectionInput& input, const RefrigerantStates& states);
 
 // The five process-wide results of the last evaluation (NaN where it
 // computed none). Written only by storeConditionResults().

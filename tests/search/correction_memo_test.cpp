@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "selection/correction_memo.h"
@@ -75,4 +76,42 @@ TEST(CorrectionMemo, IncompleteEvaluationsAreTriedAgain)
     // Once the library is there, the same conditions are evaluated in full.
     EXPECT_EQ(memo.evaluate(evaluations.input()).status, thermo::CorrectionStatus::Computed);
     EXPECT_EQ(memo.size(), 1u);
+}
+
+// The refrigerant's states are computed once per refrigerant, conditions and
+// class and serve every compressor evaluated there: each outcome is exactly
+// the one a full evaluation of its own gives, also where it holds no number.
+TEST(CorrectionMemo, SharedStatesGiveTheFullEvaluationsResults)
+{
+    const auto same = [](double a, double b) { return std::isnan(a) ? std::isnan(b) : a == b; };
+    Evaluations evaluations;
+    selection::CorrectionMemo memo;
+    int points = 0;
+    for (const char* refrigerant : {"R22", "R410A", "R407C", "R454B", "R449A", "R290", "R12"}) {
+        for (const thermo::OperatingConditions conditions :
+             {thermo::OperatingConditions{7.2, 54.4, 11.1, 8.3}, thermo::OperatingConditions{-25, 40, 0, 0},
+              thermo::OperatingConditions{-10, 150, 5, 5}}) {
+            for (int conditionClass : {1, 3}) {
+                ++points;
+                for (int compressor = 0; compressor < 3; ++compressor) {
+                    thermo::CorrectionInput in = evaluations.input();
+                    in.refrigerant = refrigerant;
+                    in.conditions = conditions;
+                    in.conditionClass = conditionClass;
+                    in.heatProducing = compressor == 2;
+                    in.coefficients.capacity.c = {6500.0 + 100 * compressor, 230, -40, 2.5, -1.2};
+                    const thermo::CorrectionResult shared = memo.evaluate(in);
+                    const thermo::CorrectionResult own = thermo::correctToConditions(in);
+                    EXPECT_EQ(shared.status, own.status) << refrigerant;
+                    for (const auto& [a, b] : {std::pair{shared.capacity, own.capacity}, {shared.power, own.power},
+                                               {shared.current, own.current}, {shared.cop, own.cop},
+                                               {shared.massFlow, own.massFlow}})
+                        EXPECT_TRUE(same(a, b)) << refrigerant << " class " << conditionClass << " te "
+                                                << conditions.te << ": " << a << " against " << b;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(memo.statesComputed(), points);
+    EXPECT_EQ(memo.evaluationsRun(), 3 * points);
 }
