@@ -12,7 +12,6 @@
 #include "output.h"
 #include "words.h"
 #include "selection/evaluator.h"
-#include "thermo/refprop_binding.h"
 
 namespace cli {
 
@@ -76,7 +75,7 @@ struct Options {
         parser.addHelpOption();
         for (const Field& field : requestFields()) {
             if (QLatin1String(field.name) != QLatin1String("model"))
-                fields.emplace_back(QLatin1String(field.name), QLatin1String(field.description),
+                fields.emplace_back(QLatin1String(field.name), QString::fromUtf8(field.description),
                                     QLatin1String(field.valueName));
         }
         for (const QCommandLineOption& option : fields)
@@ -104,18 +103,6 @@ std::unique_ptr<data::DatabaseSession> openDatabase(const QString& path)
     if (!session->isOpen())
         throw Failure{DatabaseProblem, QStringLiteral("cannot open the database %1").arg(path)};
     return session;
-}
-
-void checkPropertyLibrary(const QString& directory)
-{
-    std::string error;
-    const std::string path = QFile::encodeName(directory).toStdString();
-    if (!thermo::load_REFPROP(error, path, std::string())) {
-        throw Failure{LibraryProblem, QStringLiteral("cannot load the property library %1/%2: %3")
-                                          .arg(directory, QString::fromStdString(std::string(thermo::kDefaultLibraryName)),
-                                               QString::fromStdString(error))};
-    }
-    thermo::unload_REFPROP(error);
 }
 
 QByteArray fileBytes(const QString& path, const BatchTable& table)
@@ -184,16 +171,14 @@ int runCommand(Options& o, const QStringList& arguments, QTextStream& out, QText
     }
 
     const auto database = openDatabase(o.parser.value(o.db));
-    const QString libraryDirectory = selection::defaultLibraryDirectory();
-    checkPropertyLibrary(libraryDirectory);
-    Selector selector(libraryDirectory, unitSystem);
+    Selector selector(selection::defaultLibraryDirectory(), unitSystem);
 
     if (request) {
         const Answer answer = selector.answer(*request, grid);
-        if (answer.lines.isEmpty()) {
-            err << "compsel-select: no model matches\n";
-            return NothingFound;
-        }
+        if (answer.lines.isEmpty())
+            throw Failure{NothingFound, request->kind == RequestKind::Model
+                                            ? QStringLiteral("no model name contains '%1'").arg(request->model)
+                                            : QStringLiteral("no model matches the criteria")};
         writeAnswer(out, answer, format);
         return Success;
     }

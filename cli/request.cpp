@@ -36,18 +36,21 @@ double number(const QString& field, const QString& text)
     return *value;
 }
 
-double within(const QString& field, double value, double minimum, double maximum)
+// The number a field gives, within the limits of its control.
+double numberWithin(const QString& field, const QString& text, double minimum, double maximum)
 {
+    const double value = number(field, text);
     if (value < minimum || value > maximum)
-        throw badInput(QStringLiteral("%1 %2 is outside %3 … %4")
-                           .arg(field, QString::number(value), QString::number(minimum), QString::number(maximum)));
+        throw badInput(QStringLiteral("%1 %2 is outside the range %3 to %4")
+                           .arg(field, text.trimmed(), QString::number(minimum, 'g', 10),
+                                QString::number(maximum, 'g', 10)));
     return value;
 }
 
 // A whole-number field as its spin box holds it.
 double wholeNumber(const QString& field, const QString& text, double maximum)
 {
-    return selection::asFieldHolds(within(field, number(field, text), 0, maximum), 0);
+    return selection::asFieldHolds(numberWithin(field, text, 0, maximum), 0);
 }
 
 std::optional<double> condition(const FieldTexts& texts, const char* name, ConditionField field)
@@ -56,8 +59,7 @@ std::optional<double> condition(const FieldTexts& texts, const char* name, Condi
     if (text.isEmpty())
         return std::nullopt;
     const selection::FieldLimits limits = selection::fieldLimits(field);
-    return selection::asFieldHolds(within(QLatin1String(name), number(QLatin1String(name), text), limits.minimum,
-                                          limits.maximum));
+    return selection::asFieldHolds(numberWithin(QLatin1String(name), text, limits.minimum, limits.maximum));
 }
 
 QString textOr(const FieldTexts& texts, const char* name, const char* fallback)
@@ -165,7 +167,7 @@ Request readRequest(const FieldTexts& texts, selection::UnitSystem unitSystem)
         r.refrigerant = texts.value(QStringLiteral("refrigerant")).trimmed();
         const QString speed = texts.value(QStringLiteral("speed")).trimmed();
         if (!speed.isEmpty())
-            r.speed = within(QStringLiteral("speed"), number(QStringLiteral("speed"), speed), 0, 999);
+            r.speed = numberWithin(QStringLiteral("speed"), speed, 0, 999);
     } else {
         refuseFields(texts, {QStringLiteral("speed")}, QStringLiteral("applies to a model only"));
         readCriteria(texts, unitSystem, r.criteria);

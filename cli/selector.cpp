@@ -1,5 +1,7 @@
 #include "selector.h"
 
+#include <QDebug>
+
 #include "data/compressor_database.h"
 #include "data/envelope_grid.h"
 #include "failure.h"
@@ -10,7 +12,6 @@
 #include "selection/performance_grid.h"
 #include "selection/result_cells.h"
 #include "selection/search.h"
-#include "thermo/fluid_table.h"
 
 namespace cli {
 
@@ -101,17 +102,26 @@ void Selector::settle(const Request& request, Listing& l)
     l.point = selection::pointOfFields(l.shown, conditionClass, m_unitSystem);
 }
 
-// Every record at the point. A listed refrigerant that has a fluid entry but
-// gave no capacity was refused by the property library.
+// Every record at the point. A refrigerant the property library refuses, or
+// a library that went missing, ends the answer: its lines would be empty.
 void Selector::evaluate(Listing& l)
 {
     l.lines.clear();
     for (const PerformanceRecord& record : l.records) {
         l.lines.push_back(selection::evaluateLine(record, l.point, m_evaluator));
-        const QString refrigerant = record.text(data::col::Refrigerant);
-        if (l.lines.back().evaluation.ratedCapacity && thermo::findFluid(refrigerant.toStdString()))
+        switch (l.lines.back().evaluation.status) {
+        case selection::EvaluationStatus::FluidRefused:
             throw Failure{LibraryProblem, QStringLiteral("the property library in %1 refuses refrigerant %2")
-                                              .arg(m_libraryDirectory, refrigerant)};
+                                              .arg(m_libraryDirectory, record.text(data::col::Refrigerant))};
+        case selection::EvaluationStatus::LibraryNotLoaded:
+            qDebug() << m_evaluator.libraryError();
+            throw Failure{LibraryProblem,
+                          QStringLiteral("cannot load the property library from %1 (COMPSEL_REFPROP_DIR names "
+                                         "its folder)")
+                              .arg(m_libraryDirectory)};
+        default:
+            break;
+        }
     }
 }
 

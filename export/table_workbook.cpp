@@ -1,6 +1,7 @@
 #include "table_workbook.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QRegularExpression>
 
 #include "workbook_file.h"
@@ -77,9 +78,15 @@ Document tableWorkbook(const QString& sheetName, const QStringList& headings, co
         const QByteArray name = sheetName.toUtf8();
         if (const lxw_error refused = workbook_validate_sheet_name(book, name.constData()))
             return refused;
-        SheetWriter writer(book, workbook_add_worksheet(book, name.constData()));
-        for (int c = 0; c < headings.size(); ++c)
+        lxw_worksheet* sheet = workbook_add_worksheet(book, name.constData());
+        SheetWriter writer(book, sheet);
+        for (int c = 0; c < headings.size(); ++c) {
             writer.heading(c, headings[c]);
+            int width = headings[c].size();
+            for (const QStringList& row : rows)
+                width = std::max(width, int(row.value(c).size()));
+            worksheet_set_column(sheet, c, c, width + 2, nullptr);
+        }
         for (int r = 0; r < rows.size(); ++r)
             for (int c = 0; c < rows[r].size(); ++c)
                 writer.cell(r + 1, c, rows[r][c]);

@@ -1,5 +1,6 @@
 #pragma once
-// A table as a one-sheet workbook: a heading row, then one row per line.
+// A table as a one-sheet workbook: a heading row, then one row per line,
+// each column as wide as its longest text.
 // A cell whose text is a plain decimal number is written as that number,
 // shown with the decimals of its text, so that the sheet reads as the texts
 // do and still sorts and sums as numbers; every other cell is text, and an
