@@ -1,7 +1,5 @@
 #include "names.h"
 
-#include <QCoreApplication>
-
 #include "failure.h"
 
 namespace cli {
@@ -11,19 +9,21 @@ std::optional<QString> itemNamed(const criteria::Items& items, const QString& te
     const QStringList shown = criteria::shownTexts(items);
     for (int i = 0; i < int(items.size()); ++i) {
         const QString key = QString::fromUtf8(items[i].text);
-        if (text.compare(key, Qt::CaseInsensitive) == 0 || text.compare(shown[i], Qt::CaseInsensitive) == 0)
-            return key;
-    }
-    // The applications' and types' English names are known without the
-    // catalogue too.
-    for (const QString& stored : {criteria::storedApplicationField(text), criteria::storedCompressorType(text)}) {
-        for (const criteria::Item& item : items) {
-            const QString key = QString::fromUtf8(item.text);
-            if (!stored.isEmpty() && (key == stored || criteria::storedCompressorType(key) == stored))
+        for (const QString& name : {key, shown[i], criteria::englishText(items[i])}) {
+            if (text.compare(name, Qt::CaseInsensitive) == 0)
                 return key;
         }
     }
     return std::nullopt;
+}
+
+// The names a list offers, in English.
+QStringList englishTexts(const criteria::Items& items)
+{
+    QStringList names;
+    for (const criteria::Item& item : items)
+        names << criteria::englishText(item);
+    return names;
 }
 
 QString requireItem(const criteria::Items& items, const QString& text, const QString& what)
@@ -31,7 +31,7 @@ QString requireItem(const criteria::Items& items, const QString& text, const QSt
     if (const auto key = itemNamed(items, text))
         return *key;
     throw Failure{BadInput, QStringLiteral("unknown %1 '%2'; valid: %3")
-                                .arg(what, text, criteria::shownTexts(items).join(QStringLiteral(", ")))};
+                                .arg(what, text, englishTexts(items).join(QStringLiteral(", ")))};
 }
 
 int applicationIndex(const QString& key)
@@ -46,7 +46,11 @@ int applicationIndex(const QString& key)
 
 QString shownApplication(const QString& applicationField)
 {
-    return QCoreApplication::translate("MainWindow", applicationField.toUtf8().constData());
+    for (const criteria::Item& item : criteria::applicationFields()) {
+        if (applicationField == QString::fromUtf8(item.text))
+            return criteria::englishText(item);
+    }
+    return applicationField;
 }
 
 }  // namespace cli

@@ -1,7 +1,7 @@
 #pragma once
 // The names a request gives for the criteria, matched against the window's
-// lists: an item is named by the text the window shows for it (its English
-// name once the catalogue is installed) or by its key, in any letter case.
+// lists: an item is named by its English name, the text the window shows for
+// it or its key (the stored Chinese value), in any letter case.
 
 #include <QString>
 #include <optional>
@@ -20,7 +20,7 @@ QString requireItem(const criteria::Items& items, const QString& text, const QSt
 // The index of an application field key in the application list (0 for "All").
 int applicationIndex(const QString& key);
 
-// The English name (or key, without the catalogue) of a stored application field.
+// The English name of a stored application field.
 QString shownApplication(const QString& applicationField);
 
 }  // namespace cli

@@ -65,6 +65,22 @@ QStringList shownTexts(const Items& items)
     return texts;
 }
 
+QString englishText(const Item& item)
+{
+    const QString text = QString::fromUtf8(item.text);
+    if (!item.translated)
+        return text;
+    for (const Application& application : kApplications) {
+        if (text == QString::fromUtf8(application.key))
+            return QLatin1String(application.english);
+    }
+    for (const CompressorType& type : kCompressorTypes) {
+        if (text == QString::fromUtf8(type.item))
+            return QLatin1String(type.english);
+    }
+    return text;
+}
+
 const Items& applicationFields()
 {
     static const Items items = [] {

@@ -18,6 +18,9 @@ using Items = std::vector<Item>;
 
 // The texts a combo box shows for the items (translated where marked).
 QStringList shownTexts(const Items& items);
+// The item's English name: the catalogue's text of a translated item, which
+// the lists know without the catalogue; an untranslated item's own text.
+QString englishText(const Item& item);
 
 const Items& applicationFields();
 // The refrigerants offered for an application index; empty outside 0..7.
