@@ -196,6 +196,8 @@ Answer Selector::modelAnswer(const Request& request, std::optional<units::ShownQ
             throw Failure{BadInput, QStringLiteral("%1 lists no line with refrigerant %2; it lists %3")
                                         .arg(request.model, request.refrigerant, refrigerants.join(QStringLiteral(", ")))};
     }
+    if (request.speed)
+        checkSpeed(*request.speed, l.records[l.chosen]);
     settle(request, l);
     evaluate(l);
     a.conditionClass = l.conditionClass;
@@ -208,6 +210,27 @@ Answer Selector::modelAnswer(const Request& request, std::optional<units::ShownQ
     if (grid)
         a.grid = gridOf(l.records[l.chosen], l.point, *grid);
     return a;
+}
+
+// A speed for the chosen line of a variable-speed model, within its range.
+// The line at that speed comes from the selection core's interpolation
+// between the model's speed points, which this build does not have yet.
+void Selector::checkSpeed(double speed, const PerformanceRecord& record)
+{
+    const QString range = record.text(data::col::SpeedRange);
+    const QString line = QStringLiteral("%1 (%2)").arg(record.text(data::col::Model), record.text(data::col::Refrigerant));
+    if (!data::isVariableSpeedRange(range))
+        throw Failure{BadInput, QStringLiteral("%1 runs at a fixed speed; speed applies to variable-speed models").arg(line)};
+    const data::SpeedLimits limits = data::speedRangeLimits(range);
+    if (speed < limits.minimum || speed > limits.maximum)
+        throw Failure{BadInput, QStringLiteral("speed %1 is outside %2's range %3 to %4 r/s")
+                                    .arg(speed)
+                                    .arg(line)
+                                    .arg(limits.minimum)
+                                    .arg(limits.maximum)};
+    throw Failure{BadInput, QStringLiteral("a speed between the speed points of %1 needs the speed interpolation, "
+                                           "which this build does not have yet")
+                                .arg(line)};
 }
 
 GridAnswer Selector::gridOf(const PerformanceRecord& record, const selection::OperatingPoint& point,

@@ -53,6 +53,7 @@ private:
     Answer modelAnswer(const Request& request, std::optional<units::ShownQuantity> grid);
     void settle(const Request& request, Listing& listing);
     void evaluate(Listing& listing);
+    void checkSpeed(double speed, const data::PerformanceRecord& record);
     GridAnswer gridOf(const data::PerformanceRecord& record, const selection::OperatingPoint& point,
                       units::ShownQuantity quantity);
 
