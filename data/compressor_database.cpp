@@ -62,6 +62,7 @@ bool DatabaseSession::run(QSqlQuery& query, const Statement& statement) const
     if (!m_open)
         return false;
     query = QSqlQuery(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
+    query.setForwardOnly(true);  // rows are read once, in order: none is kept by the driver
     if (!query.prepare(statement.text)) {
         qDebug() << query.lastError().text();
         return false;
