@@ -50,7 +50,7 @@ void setCellText(QTableWidget* table, int row, int column, const QString& text)
 // so does its range (200000 W, or as many BTU/h), so that nothing is clipped.
 void convertCapacityCriterion(QDoubleSpinBox* box, units::System system)
 {
-    constexpr double kMaximumW = 200000;
+    constexpr double kMaximumW = selection::kCapacityFieldMaximumW;
     const QSignalBlocker blocker(box);
     const bool empty = box->text().isEmpty();
     const double value = units::convertTo(system, Quantity::Capacity, box->value());

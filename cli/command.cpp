@@ -121,6 +121,87 @@ QByteArray fileBytes(const QString& path, const BatchTable& table)
     return text.toUtf8();
 }
 
+// What the command line asks for besides the request itself.
+struct Settings {
+    QString command;
+    QString argument;  // the model name or the request file
+    units::System unitSystem = units::SI;
+    Format format = Format::Table;
+    std::optional<units::ShownQuantity> grid;
+    QString outPath;
+};
+
+Settings readSettings(const Options& o)
+{
+    Settings s;
+    const QStringList positional = o.parser.positionalArguments();
+    s.command = positional.value(0);
+    s.argument = positional.value(1).trimmed();
+    const bool search = s.command == QLatin1String("search");
+    const bool model = s.command == QLatin1String("model");
+    if (!search && !model && s.command != QLatin1String("batch"))
+        throw Failure{BadInput, QStringLiteral("name a command: search, model NAME or batch FILE (see --help)")};
+    if (search && positional.size() != 1)
+        throw Failure{BadInput, QStringLiteral("search takes no further argument")};
+    if (!search && (positional.size() != 2 || s.argument.isEmpty()))
+        throw Failure{BadInput, QStringLiteral("%1 takes one %2")
+                                    .arg(s.command, model ? QStringLiteral("model name") : QStringLiteral("request file"))};
+    if (o.parser.isSet(o.grid) && !model)
+        throw Failure{BadInput, QStringLiteral("--grid applies to model only")};
+    if (o.parser.isSet(o.out) && s.command != QLatin1String("batch"))
+        throw Failure{BadInput, QStringLiteral("--out applies to batch only")};
+
+    s.unitSystem = valueOf(unitWords(), o.parser.value(o.units), QStringLiteral("--units"));
+    s.format = valueOf(formatWords(), o.parser.value(o.format), QStringLiteral("--format"));
+    if (o.parser.isSet(o.grid))
+        s.grid = valueOf(quantityWords(), o.parser.value(o.grid), QStringLiteral("--grid"));
+    s.outPath = o.parser.value(o.out);
+    if (!s.outPath.isEmpty() && !s.outPath.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)
+        && !s.outPath.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        throw Failure{BadInput, QStringLiteral("--out names a .xlsx or .csv file")};
+    return s;
+}
+
+// The request of a search or model command, from its options.
+Request requestOf(const Options& o, const Settings& s)
+{
+    FieldTexts texts;
+    for (const QCommandLineOption& option : o.fields) {
+        if (o.parser.isSet(option))
+            texts.insert(option.names().constFirst(), o.parser.value(option));
+    }
+    if (s.command == QLatin1String("model"))
+        texts.insert(QStringLiteral("model"), s.argument);
+    return readRequest(texts, s.unitSystem);
+}
+
+int answerRequest(Selector& selector, const Request& request, const Settings& s, QTextStream& out)
+{
+    const Answer answer = selector.answer(request, s.grid);
+    if (answer.lines.isEmpty())
+        throw Failure{NothingFound, request.kind == RequestKind::Model
+                                        ? QStringLiteral("no model name contains '%1'").arg(request.model)
+                                        : QStringLiteral("no model matches the criteria")};
+    writeAnswer(out, answer, s.format);
+    return Success;
+}
+
+int answerBatch(Selector& selector, const Settings& s, QTextStream& out, QTextStream& err)
+{
+    const BatchRun batch = runBatch(s.argument, selector, s.unitSystem);
+    for (const QString& note : batch.unmatched + batch.refused)
+        err << "compsel-select: " << note << '\n';
+    const BatchTable table = batchTable(batch.answers, s.unitSystem);
+    if (s.outPath.isEmpty()) {
+        writeTable(out, table, s.format);
+    } else {
+        const QString problem = exporting::saveFile(s.outPath, fileBytes(s.outPath, table));
+        if (!problem.isEmpty())
+            throw Failure{OutputProblem, QStringLiteral("cannot write %1: %2").arg(s.outPath, problem)};
+    }
+    return batch.refused.isEmpty() ? Success : RequestsSkipped;
+}
+
 int runCommand(Options& o, const QStringList& arguments, QTextStream& out, QTextStream& err)
 {
     if (!o.parser.parse(arguments))
@@ -130,73 +211,13 @@ int runCommand(Options& o, const QStringList& arguments, QTextStream& out, QText
         out << o.parser.helpText() << kExamples;
         return Success;
     }
-    const QStringList positional = o.parser.positionalArguments();
-    const QString command = positional.value(0);
-    const int expected = command == QLatin1String("search") ? 1 : 2;
-    if (command != QLatin1String("search") && command != QLatin1String("model") && command != QLatin1String("batch"))
-        throw Failure{BadInput, QStringLiteral("name a command: search, model NAME or batch FILE (see --help)")};
-    if (positional.size() != expected || (expected == 2 && positional[1].trimmed().isEmpty()))
-        throw Failure{BadInput, command == QLatin1String("search")
-                                    ? QStringLiteral("search takes no further argument")
-                                    : QStringLiteral("%1 takes one %2").arg(command, command == QLatin1String("model")
-                                                                                         ? QStringLiteral("model name")
-                                                                                         : QStringLiteral("request file"))};
-    if (o.parser.isSet(o.grid) && command != QLatin1String("model"))
-        throw Failure{BadInput, QStringLiteral("--grid applies to model only")};
-    if (o.parser.isSet(o.out) && command != QLatin1String("batch"))
-        throw Failure{BadInput, QStringLiteral("--out applies to batch only")};
-
-    const units::System unitSystem = valueOf(unitWords(), o.parser.value(o.units), QStringLiteral("--units"));
-    const Format format = valueOf(formatWords(), o.parser.value(o.format), QStringLiteral("--format"));
-    std::optional<units::ShownQuantity> grid;
-    if (o.parser.isSet(o.grid))
-        grid = valueOf(quantityWords(), o.parser.value(o.grid), QStringLiteral("--grid"));
-    const QString outPath = o.parser.value(o.out);
-    if (!outPath.isEmpty() && !outPath.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive)
-        && !outPath.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        throw Failure{BadInput, QStringLiteral("--out names a .xlsx or .csv file")};
-
-    std::optional<Request> request;
-    if (command != QLatin1String("batch")) {
-        FieldTexts texts;
-        for (const QCommandLineOption& option : o.fields) {
-            if (o.parser.isSet(option))
-                texts.insert(option.names().constFirst(), o.parser.value(option));
-        }
-        if (command == QLatin1String("model"))
-            texts.insert(QStringLiteral("model"), positional[1].trimmed());
-        else if (texts.isEmpty())
-            texts.insert(QStringLiteral("application"), QStringLiteral("All"));
-        request = readRequest(texts, unitSystem);
-    }
-
+    const Settings settings = readSettings(o);
+    // Requests are checked before the database is opened.
+    const std::optional<Request> request =
+        settings.command == QLatin1String("batch") ? std::nullopt : std::optional<Request>(requestOf(o, settings));
     const auto database = openDatabase(o.parser.value(o.db));
-    Selector selector(selection::defaultLibraryDirectory(), unitSystem);
-
-    if (request) {
-        const Answer answer = selector.answer(*request, grid);
-        if (answer.lines.isEmpty())
-            throw Failure{NothingFound, request->kind == RequestKind::Model
-                                            ? QStringLiteral("no model name contains '%1'").arg(request->model)
-                                            : QStringLiteral("no model matches the criteria")};
-        writeAnswer(out, answer, format);
-        return Success;
-    }
-
-    const BatchRun batch = runBatch(positional[1], selector, unitSystem);
-    for (const QString& note : batch.unmatched)
-        err << "compsel-select: " << note << '\n';
-    for (const QString& refusal : batch.refused)
-        err << "compsel-select: " << refusal << '\n';
-    const BatchTable table = batchTable(batch.answers, unitSystem);
-    if (outPath.isEmpty()) {
-        writeTable(out, table, format);
-    } else {
-        const QString problem = exporting::saveFile(outPath, fileBytes(outPath, table));
-        if (!problem.isEmpty())
-            throw Failure{OutputProblem, QStringLiteral("cannot write %1: %2").arg(outPath, problem)};
-    }
-    return batch.refused.isEmpty() ? Success : RequestsSkipped;
+    Selector selector(selection::defaultLibraryDirectory(), settings.unitSystem);
+    return request ? answerRequest(selector, *request, settings, out) : answerBatch(selector, settings, out, err);
 }
 
 }  // namespace

@@ -15,13 +15,8 @@ namespace {
 
 using selection::ConditionField;
 
-// The required capacity field: whole numbers up to 200000 W, or as many BTU/h.
-constexpr double kCapacityMaximumW = 200000;
-constexpr double kToleranceMaximum = 200000;
-
 const QStringList kCriteriaFields = {"application", "type",     "supply",   "voltage",
                                      "phase",       "speed-type", "duty",   "capacity", "tolerance"};
-const QStringList kModelFields = {"model", "speed"};
 
 Failure badInput(const QString& message)
 {
@@ -104,15 +99,16 @@ void readCriteria(const FieldTexts& texts, selection::UnitSystem unitSystem, sel
 
     const QString capacity = texts.value(QStringLiteral("capacity")).trimmed();
     if (!capacity.isEmpty()) {
+        const double maximumW = selection::kCapacityFieldMaximumW;
         const double maximum =
-            unitSystem == units::IP ? units::ipFromSi(units::Quantity::Capacity, kCapacityMaximumW) : kCapacityMaximumW;
+            unitSystem == units::IP ? units::ipFromSi(units::Quantity::Capacity, maximumW) : maximumW;
         const double shown = wholeNumber(QStringLiteral("capacity"), capacity, maximum);
         if (shown > 0)
             c.capacity = unitSystem == units::IP ? units::siFromIp(units::Quantity::Capacity, shown) : shown;
     }
     const QString tolerance = texts.value(QStringLiteral("tolerance")).trimmed();
     if (!tolerance.isEmpty())
-        c.tolerancePercent = wholeNumber(QStringLiteral("tolerance"), tolerance, kToleranceMaximum);
+        c.tolerancePercent = wholeNumber(QStringLiteral("tolerance"), tolerance, selection::kToleranceFieldMaximum);
 }
 
 }  // namespace

@@ -36,6 +36,11 @@ struct FieldLimits {
 };
 constexpr int kConditionDecimals = 2;
 FieldLimits fieldLimits(ConditionField field);
+// The required capacity and its tolerance (%) of the criteria: whole
+// numbers; the capacity up to this many W, or as many BTU/h.
+constexpr double kCapacityFieldMaximumW = 200000;
+constexpr double kToleranceFieldMaximum = 200000;
+
 // A value as a spin box holds it once set: rounded to its decimals.
 double asFieldHolds(double value, int decimals = kConditionDecimals);
 

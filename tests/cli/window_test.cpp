@@ -357,8 +357,8 @@ private slots:
         QCOMPARE(command.lines, window);
     }
 
-    // The command refuses the conditions the window's fields cannot hold.
-    void conditionFieldsHaveTheLimitsTheCommandChecks()
+    // The command refuses the values the window's fields cannot hold.
+    void fieldsHaveTheLimitsTheCommandChecks()
     {
         const CatalogueCopy catalogue(QStringLiteral(COMPSEL_SAMPLE_DB));
         MainWindow w;
@@ -372,6 +372,14 @@ private slots:
             QCOMPARE(box->decimals(), selection::kConditionDecimals);
             QCOMPARE(box->minimum(), selection::fieldLimits(field).minimum);
             QCOMPARE(box->maximum(), selection::fieldLimits(field).maximum);
+        }
+        const std::pair<const char*, double> criteria[] = {{"doubleSpinBox_lengliang", selection::kCapacityFieldMaximumW},
+                                                           {"doubleSpinBox_lengliang_fudong", selection::kToleranceFieldMaximum}};
+        for (const auto& [name, maximum] : criteria) {
+            const auto* box = child<QDoubleSpinBox>(&w, name);
+            QCOMPARE(box->decimals(), 0);
+            QCOMPARE(box->minimum(), 0.0);
+            QCOMPARE(box->maximum(), maximum);
         }
     }
 };
