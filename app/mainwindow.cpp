@@ -143,6 +143,7 @@ void MainWindow::setUpModelChoice()
         ui->comboBox_xinghao->setCurrentIndex(-1);
     }
     ui->comboBox_xinghao->setEditable(true);
+    ui->comboBox_xinghao->setInsertPolicy(QComboBox::NoInsert);  // a typed text is searched, not listed
     ui->comboBox_xinghao->setCompleter(nullptr);
     ui->groupBox_xinghao->setChecked(true);
     ui->comboBox_xinghao->setEnabled(true);
@@ -454,6 +455,8 @@ void MainWindow::on_comboBox_yasuojileixing_activated(int)
 void MainWindow::loadAllModels()
 {
     m_allModels = data::loadAllModels();
+    if (m_allModels.isEmpty())
+        reportDatabaseFailure(data::RecordsRequired::Yes);
 }
 
 // ---- list settings ----------------------------------------------------------

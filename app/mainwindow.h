@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -25,6 +26,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/database_check.h"
 #include "data/envelope_grid.h"
 #include "data/units.h"
 #include "selection/evaluator.h"
@@ -158,6 +160,12 @@ private:
     void setUpPerformanceTable();
     void setUpCurveAndDrawingTabs();
 
+    // Faults told to the user, once per cause, and the hint on conditions
+    // out of range (mainwindow_faults.cpp).
+    void tellOnce(const QString& key, const QString& text);
+    void reportDatabaseFailure(data::RecordsRequired records = data::RecordsRequired::No);
+    void reportEvaluationFaults(const std::vector<selection::ResultLine>& lines);
+
     // Operations of the window itself (mainwindow.cpp).
     void invalidateResults();
     void clearDetailTabs();
@@ -246,6 +254,9 @@ private:
     QString m_applicationKey = QStringLiteral("All");
     QStringList m_allModels;
     int m_recomputations = 0;  // condition recomputations run, for the tests
+
+    QSet<QString> m_toldFaults;
+    QString m_conditionHint;
 
     // Selection state.
     bool m_searchSucceeded = false;

@@ -278,8 +278,11 @@ void MainWindow::criteriaSearch()
     const selection::OperatingPoint point = operatingPoint();
     selection::SearchResult result = runSearch(statement, point);
     qDebug() << "sql_text1=" << statement.text << statement.values;
-    if (!result.ran)
+    if (!result.ran) {
+        m_searchSucceeded = false;
+        reportDatabaseFailure();
         return;
+    }
     qDebug() << "行数=" << result.lines.size();
     if (result.lines.empty()) {
         m_searchSucceeded = false;
@@ -354,6 +357,10 @@ void MainWindow::fillModelList()
         m_searchValues = statement.values;
         const selection::OperatingPoint point = operatingPoint();
         selection::SearchResult result = runSearch(statement, point);
+        if (!result.ran) {
+            reportDatabaseFailure();
+            return;
+        }
         if (result.lines.empty()) {
             showNoMatch(tr("无该型号机型"));
             return;
@@ -402,6 +409,7 @@ void MainWindow::fillResultList(std::vector<selection::ResultLine> lines, const 
     renderResultList();
     loadModelState(m_lines.back().record);
     showLine(0);
+    reportEvaluationFaults(m_lines);
 }
 
 // Writes the list's lines from their numbers in the unit system shown.
@@ -412,6 +420,9 @@ void MainWindow::renderResultList()
         const selection::ListLine line = selection::listLine(m_lines[i], m_lineContext);
         for (int column : selection::kListCellOrder)
             list->setItem(i, column, new QTableWidgetItem(line.cells[column]));
+        if (m_lines[i].evaluation.ratedCapacity)
+            list->item(i, selection::listcol::Capacity)
+                ->setToolTip(tr("额定冷量：该制冷剂没有物性数据，无法按工况修正"));
     }
 }
 

@@ -36,6 +36,8 @@ private:
 
 // The file name of the database, relative to the working directory.
 QString databaseFileName();
+// SQLite's words for the last failure to open the database or run a statement.
+QString lastDatabaseError();
 
 // Distinct model names in the order the table returns them.
 QStringList loadAllModels();
