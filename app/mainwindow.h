@@ -203,6 +203,7 @@ private:
     void fillResultList(std::vector<selection::ResultLine> lines, const selection::LineContext& context,
                         const selection::OperatingPoint& point);
     void renderResultList();
+    void renderResultLine(int row);
     const selection::ResultLine* currentLine() const;
     void loadModelState(const data::PerformanceRecord& record);
     void showSpeedRange(const QString& speedRange, double lineSpeed);
@@ -222,8 +223,10 @@ private:
 
     // Condition and speed changes (mainwindow_performance.cpp).
     void operatingConditionChanged();
-    void updateCurrentLineAtSpeed();
-    void updateGridAtSpeed();
+    void refreshAtChosenSpeed();
+    std::vector<data::PerformanceRecord> currentSpeedPoints() const;
+    void updateCurrentLineAtSpeed(const std::vector<data::PerformanceRecord>& records);
+    void updateGridAtSpeed(const std::vector<data::PerformanceRecord>& records);
 
     // Documents and charts (mainwindow_documents.cpp).
     void fillMotorConstants(const QString& model);
@@ -277,6 +280,9 @@ private:
     data::AppliedGrid m_appliedGrid;         // grid temperatures (°C) and blanked cells
     std::optional<selection::PerformanceGrid> m_grid;
     bool m_gridHeatPumpCooling = false;
+
+    // Variable speed: the point the grid at the chosen speed was evaluated at.
+    selection::OperatingPoint m_speedGridPoint;
 
     // Outline drawing.
     QImage m_drawingImage;

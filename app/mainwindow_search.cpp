@@ -19,6 +19,7 @@
 #include "selection/search.h"
 #include "mainwindow.h"
 #include "notice.h"
+#include "progress_dialog.h"
 #include "ui_mainwindow.h"
 
 using data::PerformanceRecord;
@@ -85,7 +86,7 @@ public:
     {
         bool shownNow = false;
         if (total > kProgressThreshold && !m_dialog) {
-            m_dialog = showDialog(total);
+            m_dialog = showProgressDialog(m_parent, total);
             shownNow = true;
         }
         const bool eventsRan = m_events.pump(shownNow);
@@ -94,19 +95,6 @@ public:
     }
 
 private:
-    std::unique_ptr<QProgressDialog> showDialog(int total) const
-    {
-        auto dialog = std::make_unique<QProgressDialog>(
-            QCoreApplication::translate("MainWindow", "数据处理中..."), QString(), 0, total, m_parent,
-            Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-        dialog->setWindowTitle(QCoreApplication::translate("MainWindow", "数据库匹配"));
-        dialog->setCancelButton(nullptr);
-        dialog->setWindowModality(Qt::WindowModal);
-        dialog->setMinimumDuration(0);
-        dialog->show();
-        return dialog;
-    }
-
     QWidget* m_parent;
     std::unique_ptr<QProgressDialog> m_dialog;
     EventPump m_events;
@@ -407,12 +395,15 @@ void MainWindow::fillResultList(std::vector<selection::ResultLine> lines, const 
 // Writes the list's lines from their numbers in the unit system shown.
 void MainWindow::renderResultList()
 {
-    QTableWidget* list = ui->tableWidget_liebiao;
-    for (int i = 0; i < int(m_lines.size()); ++i) {
-        const selection::ListLine line = selection::listLine(m_lines[i], m_lineContext);
-        for (int column : selection::kListCellOrder)
-            list->setItem(i, column, new QTableWidgetItem(line.cells[column]));
-    }
+    for (int i = 0; i < int(m_lines.size()); ++i)
+        renderResultLine(i);
+}
+
+void MainWindow::renderResultLine(int row)
+{
+    const selection::ListLine line = selection::listLine(m_lines[row], m_lineContext);
+    for (int column : selection::kListCellOrder)
+        ui->tableWidget_liebiao->setItem(row, column, new QTableWidgetItem(line.cells[column]));
 }
 
 // The line of the list's current row, when it lists one.
@@ -443,7 +434,7 @@ void MainWindow::loadRowDetails(int row)
             &ran);
         for (const PerformanceRecord& record : records) {
             m_rowApplicationField = record.text(data::col::ApplicationField);
-            showSpeedRange(record.text(data::col::SpeedRange), line.speed);
+            showSpeedRange(record.text(data::col::SpeedRange), line.record.number(data::col::Speed));
             m_fullRefresh = true;
         }
     }
@@ -454,7 +445,8 @@ void MainWindow::loadRowDetails(int row)
 }
 
 // The speed spin box (r/s) and its label for the speed range of the current
-// model, at the speed of its line.
+// model, at the speed its line is listed at: its record's own, since a row
+// move lists every line again at its own speed.
 void MainWindow::showSpeedRange(const QString& speedRange, double lineSpeed)
 {
     QSpinBox* speed = ui->spinBox_zhuansu;
