@@ -224,7 +224,7 @@ private:
     // Condition and speed changes (mainwindow_performance.cpp).
     void operatingConditionChanged();
     void refreshAtChosenSpeed();
-    std::vector<data::PerformanceRecord> currentSpeedPoints() const;
+    const std::vector<data::PerformanceRecord>& currentSpeedPoints();
     void updateCurrentLineAtSpeed(const std::vector<data::PerformanceRecord>& records);
     void updateGridAtSpeed(const std::vector<data::PerformanceRecord>& records);
 
@@ -281,7 +281,9 @@ private:
     std::optional<selection::PerformanceGrid> m_grid;
     bool m_gridHeatPumpCooling = false;
 
-    // Variable speed: the point the grid at the chosen speed was evaluated at.
+    // Variable speed: the speed points of the current line's model and
+    // refrigerant, and the point the grid at the chosen speed was evaluated at.
+    std::vector<data::PerformanceRecord> m_speedPointRecords;
     selection::OperatingPoint m_speedGridPoint;
 
     // Outline drawing.

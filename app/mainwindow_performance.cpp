@@ -88,9 +88,11 @@ void MainWindow::on_spinBox_zhuansu_valueChanged(int speed)
 {
     if (!m_listValid || !m_variableSpeed)
         return;
-    m_fullRefresh = false;
     qDebug() << "zhuansu.zs=" << speed;
-    const std::vector<PerformanceRecord> records = currentSpeedPoints();
+    const std::vector<PerformanceRecord>& records = currentSpeedPoints();
+    if (!selection::canChooseSpeed(records, speed))
+        return;  // the current line has no speed points: it stays as listed
+    m_fullRefresh = false;
     updateCurrentLineAtSpeed(records);
     updateGridAtSpeed(records);
     m_currentRow = ui->tableWidget_liebiao->currentRow();
@@ -127,25 +129,32 @@ void MainWindow::operatingConditionChanged()
 // grid when the change reaches it.
 void MainWindow::refreshAtChosenSpeed()
 {
-    const std::vector<PerformanceRecord> records = currentSpeedPoints();
+    const std::vector<PerformanceRecord>& records = currentSpeedPoints();
     updateCurrentLineAtSpeed(records);
     if (!sameGridConditions(operatingPoint(), m_speedGridPoint))
         updateGridAtSpeed(records);
 }
 
 // The records of the current line's model and refrigerant, one per speed
-// point.
-std::vector<PerformanceRecord> MainWindow::currentSpeedPoints() const
+// point; read once for as long as the current line shows that model.
+const std::vector<PerformanceRecord>& MainWindow::currentSpeedPoints()
 {
     const selection::ResultLine* line = currentLine();
-    if (!line)
-        return {};
-    bool ran = false;
-    std::vector<PerformanceRecord> records = selection::readRecords(
-        data::speedPointsStatement(line->record.text(data::col::Model), line->record.text(data::col::Refrigerant)),
-        &ran);
-    qDebug() << "行数=" << records.size();
-    return records;
+    if (!line) {
+        m_speedPointRecords.clear();
+        return m_speedPointRecords;
+    }
+    const QString model = line->record.text(data::col::Model);
+    const QString refrigerant = line->record.text(data::col::Refrigerant);
+    const bool cached = !m_speedPointRecords.empty() &&
+                      m_speedPointRecords.front().text(data::col::Model) == model &&
+                      m_speedPointRecords.front().text(data::col::Refrigerant) == refrigerant;
+    if (!cached) {
+        bool ran = false;
+        m_speedPointRecords = selection::readRecords(data::speedPointsStatement(model, refrigerant), &ran);
+        qDebug() << "行数=" << m_speedPointRecords.size();
+    }
+    return m_speedPointRecords;
 }
 
 // The current line at the chosen speed, shown like every other line, with

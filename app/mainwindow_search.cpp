@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -279,7 +280,9 @@ void MainWindow::criteriaSearch()
     context.unitSystem = m_unitSystem;
     context.coolingChosen = ui->radioButton_zhilengliang->isChecked();
     context.chosenApplication = criteria::storedApplicationField(ui->comboBox_yingyonglingyu->currentText());
-    const QString speedRange = result.lines.back().record.text(data::col::SpeedRange);
+    // The speed box follows the current line's model.
+    const int row = std::clamp(m_currentRow, 0, int(result.lines.size()) - 1);
+    const QString speedRange = result.lines[row].record.text(data::col::SpeedRange);
     fillResultList(std::move(result.lines), context, point);
     m_variableSpeed = data::isVariableSpeedRange(speedRange);
     ui->spinBox_zhuansu->setEnabled(m_variableSpeed);

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -267,13 +269,30 @@ private slots:
         }
     }
 
-    // The speed box of a fixed-speed model is disabled: nothing the user
+    // The speed box of a fixed-speed line is disabled, also in a criteria
+    // list whose last line is of a variable-speed model: nothing the user
     // does to it reaches the window.
-    void fixedSpeedModelIgnoresTheSpeedBox()
+    void fixedSpeedLineIgnoresTheSpeedBox_data()
     {
-        const FixtureDatabase db(kRecords);
+        QTest::addColumn<bool>("criteriaList");
+        QTest::newRow("model choice") << false;
+        QTest::newRow("criteria list") << true;
+    }
+    void fixedSpeedLineIgnoresTheSpeedBox()
+    {
+        QFETCH(bool, criteriaList);
+        const FixtureDatabase db({fixtureRecord("KF-1", "R410A"), speedPoint("R410A", 30), speedPoint("R410A", 90)});
         MainWindow w;
-        chooseModel(w, "KF-1");
+        if (criteriaList) {
+            auto* group = child<QGroupBox>(&w, "groupBox_xinghao");
+            group->setChecked(false);
+            emit group->clicked(false);
+            child<QPushButton>(&w, "pushButton_xuanxingstart")->click();
+            QCOMPARE(int(w.resultLines().size()), 3);
+            clickLine(w, 0);
+        } else {
+            chooseModel(w, "KF-1");
+        }
         auto* box = child<QSpinBox>(&w, "spinBox_zhuansu");
         QVERIFY(!box->isEnabled());
         const int value = box->value();
