@@ -211,6 +211,7 @@ private:
     void fillResultList(std::vector<selection::ResultLine> lines, const selection::LineContext& context,
                         const selection::OperatingPoint& point);
     void renderResultList();
+    void renderResultLine(int row);
     const selection::ResultLine* currentLine() const;
     void loadModelState(const data::PerformanceRecord& record);
     void showSpeedRange(const QString& speedRange, double lineSpeed);
@@ -230,8 +231,10 @@ private:
 
     // Condition and speed changes (mainwindow_performance.cpp).
     void operatingConditionChanged();
-    void updateCurrentLineAtSpeed();
-    void updateGridAtSpeed();
+    void refreshAtChosenSpeed();
+    const std::vector<data::PerformanceRecord>& currentSpeedPoints();
+    void updateCurrentLineAtSpeed(const std::vector<data::PerformanceRecord>& records);
+    void updateGridAtSpeed(const std::vector<data::PerformanceRecord>& records);
 
     // Documents and charts (mainwindow_documents.cpp).
     void fillMotorConstants(const QString& model);
@@ -288,6 +291,11 @@ private:
     data::AppliedGrid m_appliedGrid;         // grid temperatures (°C) and blanked cells
     std::optional<selection::PerformanceGrid> m_grid;
     bool m_gridHeatPumpCooling = false;
+
+    // Variable speed: the speed points of the current line's model and
+    // refrigerant, and the point the grid at the chosen speed was evaluated at.
+    std::vector<data::PerformanceRecord> m_speedPointRecords;
+    selection::OperatingPoint m_speedGridPoint;
 
     // Outline drawing.
     QImage m_drawingImage;
