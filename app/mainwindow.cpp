@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QUrl>
 
 #include "data/compressor_database.h"
@@ -78,6 +79,7 @@ MainWindow::MainWindow(QWidget* parent)
     setUpPerformanceTable();
     setUpCurveAndDrawingTabs();
     applyResultColumnVisibility();
+    statusBar()->setSizeGripEnabled(true);  // in the layout from the start: hints and save notes
     ui->comboBox_xinghao->setCurrentIndex(0);  // shows the first model
 }
 
