@@ -242,6 +242,7 @@ private:
 
     // Performance curves and operating envelope (mainwindow_charts.cpp).
     void drawEnvelopeChart();
+    void moveEnvelopePoint();
     void drawPerformanceCurves();
     std::optional<charts::CurveChartInput> curveChartInput() const;
     void clearCharts();
@@ -257,6 +258,13 @@ private:
     QString m_applicationKey = QStringLiteral("All");
     QStringList m_allModels;
     int m_recomputations = 0;  // condition recomputations run, for the tests
+
+    // The envelope key and unit system the envelope chart shows.
+    struct EnvelopeChartOf {
+        QString key;
+        units::System system;
+    };
+    std::optional<EnvelopeChartOf> m_envelopeChartOf;
 
     QSet<QString> m_toldFaults;
     QString m_conditionHint;

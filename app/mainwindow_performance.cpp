@@ -62,13 +62,13 @@ void MainWindow::on_doubleSpinBox_zhengfawendu_valueChanged(double)
 {
     ui->doubleSpinBox_xiqiwendu->setValue(ui->doubleSpinBox_zhengfawendu->value() + ui->doubleSpinBox_guoredu->value());
     operatingConditionChanged();
-    drawEnvelopeChart();
+    moveEnvelopePoint();
 }
 
 void MainWindow::on_doubleSpinBox_lengningwendu_valueChanged(double)
 {
     operatingConditionChanged();
-    drawEnvelopeChart();
+    moveEnvelopePoint();
 }
 
 void MainWindow::on_doubleSpinBox_guoredu_valueChanged(double)
