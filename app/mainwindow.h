@@ -209,6 +209,12 @@ private:
     void drawPerformanceCurves();
     void loadDrawing();
 
+    // Model documentation: the outline-drawing viewer and its PDF page
+    // (mainwindow_documents.cpp).
+    void showDrawing();
+    void zoomDrawing(double factor);
+    void saveDrawingPage();
+
     Ui::MainWindow* ui;
 
     // Shell state.

@@ -2,10 +2,57 @@
 
 #include "mainwindow.h"
 
+#include <QDir>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+#include "docs/drawing_page.h"
+#include "docs/motor_constants.h"
+#include "docs/outline_drawing.h"
+#include "file_dialogs.h"
+#include "notice.h"
 #include "ui_mainwindow.h"
 
-void MainWindow::fillMotorConstants(const QString&)
+namespace {
+
+// The product tables of the motor groups and of the drawings, read once.
+const product::MotorGroupTable& motorGroups()
 {
+    static const product::MotorGroupTable table = product::loadMotorGroupTable();
+    return table;
+}
+
+const product::DrawingTable& drawingTable()
+{
+    static const product::DrawingTable table = product::loadDrawingTable();
+    return table;
+}
+
+// Where save dialogs start: the user's documents folder, or the home folder
+// where there is none (a missing folder would be offered as the file name).
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+}  // namespace
+
+// ---- motor constants ------------------------------------------------------------
+
+void MainWindow::fillMotorConstants(const QString& model)
+{
+    QTableWidget* const ratings = ui->tableWidget_dianjichangshu1;
+    QTableWidget* const constants = ui->tableWidget_dianjichangshu2;
+    ratings->clearContents();
+    constants->clearContents();
+    for (const docs::MotorCell& cell : docs::motorConstantCells(motorGroups(), model)) {
+        QTableWidget* table = cell.table == docs::MotorTable::Ratings ? ratings : constants;
+        const QString text = cell.translated ? tr(cell.text.toUtf8().constData()) : cell.text;
+        table->setItem(cell.row, cell.column, new QTableWidgetItem(text));
+    }
 }
 
 void MainWindow::drawEnvelopeChart()
@@ -16,14 +63,68 @@ void MainWindow::drawPerformanceCurves()
 {
 }
 
+// ---- outline drawings -----------------------------------------------------------
+
 void MainWindow::loadDrawing()
 {
+    const docs::OutlineDrawing drawing = docs::loadOutlineDrawing(drawingTable(), m_drawingKey);
+    m_drawingImage = drawing.image;
+    m_pageSizeClass = drawing.pageSizeClass;
+    showDrawing();
+}
+
+// The drawing at full size, or one line saying that the model has none.
+void MainWindow::showDrawing()
+{
+    QLabel* label = ui->label_7;
+    label->setScaledContents(false);
+    if (m_drawingImage.isNull()) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setText(tr("该型号没有外形图"));
+        label->resize(ui->scrollArea->viewport()->size());
+        return;
+    }
+    label->setPixmap(QPixmap::fromImage(m_drawingImage));
+    label->resize(m_drawingImage.size());
+}
+
+// Scales the shown drawing again from the full-resolution picture.
+void MainWindow::zoomDrawing(double factor)
+{
+    if (m_drawingImage.isNull())
+        return;
+    QLabel* label = ui->label_7;
+    const QSize size = docs::zoomedSize(label->size(), factor);
+    label->setScaledContents(true);
+    label->setPixmap(QPixmap::fromImage(m_drawingImage));
+    label->resize(size);
 }
 
 void MainWindow::on_pushButton_big_clicked()
 {
+    zoomDrawing(docs::kEnlarge);
 }
 
 void MainWindow::on_pushButton_small_clicked()
 {
+    zoomDrawing(docs::kReduce);
+}
+
+// The drawing page as PDF: title and picture on A4, or on A1 for the large
+// housings. A cancelled dialog writes nothing; a failure is reported with its
+// reason, success in the status bar.
+void MainWindow::saveDrawingPage()
+{
+    const QString chosen =
+        filedialogs::saveFileName(this, tr("保存文件"), documentsFolder(), QStringLiteral("pdf (*.pdf)"));
+    if (chosen.isEmpty())
+        return;
+    const QString path = docs::withPdfSuffix(chosen);
+    const QString title = ui->label_xinghao->text() + ui->lineEdit_currentxinghao->text();
+    const QString failure = docs::saveDrawingPdf(path, title, m_drawingImage, m_pageSizeClass);
+    if (!failure.isEmpty()) {
+        notice::information(this, tr("保存文件"), tr("文件 %1 未能保存：%2").arg(path, failure));
+        return;
+    }
+    statusBar()->showMessage(tr("已保存 %1").arg(path), 5000);
 }

@@ -22,4 +22,5 @@ void MainWindow::on_pushButton_xingnengquxian_baocun_clicked()
 
 void MainWindow::on_pushButton_tuzhi_clicked()
 {
+    saveDrawingPage();
 }

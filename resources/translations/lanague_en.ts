@@ -524,6 +524,18 @@
         <source>保存文件</source>
         <translation>Save File</translation>
     </message>
+    <message>
+        <source>文件 %1 未能保存：%2</source>
+        <translation>The file %1 could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>已保存 %1</source>
+        <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>该型号没有外形图</source>
+        <translation>No outline drawing is available for this model.</translation>
+    </message>
 </context>
 <context>
     <name>downloadPackage</name>
