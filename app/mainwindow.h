@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <array>
+#include <optional>
 
 #include "data/correction_memo.h"
 #include "thermo/correction.h"
@@ -256,4 +257,5 @@ private:
     // Outline drawing.
     QImage m_drawingImage;
     int m_pageSizeClass = 0;
+    std::optional<QString> m_shownDrawingKey;  // the key m_drawingImage was loaded for
 };

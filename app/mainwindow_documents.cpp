@@ -65,27 +65,31 @@ void MainWindow::drawPerformanceCurves()
 
 // ---- outline drawings -----------------------------------------------------------
 
+// Decoding a drawing takes tens of milliseconds, so a refresh that keeps the
+// drawing key only shows the drawing at full size again.
 void MainWindow::loadDrawing()
 {
-    const docs::OutlineDrawing drawing = docs::loadOutlineDrawing(drawingTable(), m_drawingKey);
-    m_drawingImage = drawing.image;
-    m_pageSizeClass = drawing.pageSizeClass;
+    if (m_shownDrawingKey != m_drawingKey) {
+        const docs::OutlineDrawing drawing = docs::loadOutlineDrawing(drawingTable(), m_drawingKey);
+        m_drawingImage = drawing.image;
+        m_pageSizeClass = drawing.pageSizeClass;
+        m_shownDrawingKey = m_drawingKey;
+        if (m_drawingImage.isNull())
+            ui->label_7->setText(tr("该型号没有外形图"));
+        else
+            ui->label_7->setPixmap(QPixmap::fromImage(m_drawingImage));
+    }
     showDrawing();
 }
 
-// The drawing at full size, or one line saying that the model has none.
+// The drawing at full size, or the line saying that the model has none
+// across the view.
 void MainWindow::showDrawing()
 {
     QLabel* label = ui->label_7;
     label->setScaledContents(false);
-    if (m_drawingImage.isNull()) {
-        label->setAlignment(Qt::AlignCenter);
-        label->setText(tr("该型号没有外形图"));
-        label->resize(ui->scrollArea->viewport()->size());
-        return;
-    }
-    label->setPixmap(QPixmap::fromImage(m_drawingImage));
-    label->resize(m_drawingImage.size());
+    label->setAlignment(Qt::AlignCenter);
+    label->resize(m_drawingImage.isNull() ? ui->scrollArea->viewport()->size() : m_drawingImage.size());
 }
 
 // Scales the shown drawing again from the full-resolution picture.

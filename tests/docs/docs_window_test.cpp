@@ -43,7 +43,7 @@ QList<FixtureRecord> fixtureModels()
     FixtureRecord grouped = record("MODEL-K1", "VKA");
     grouped.byPosition[8] = 2.45;                        // motor input, kW
     grouped.byPosition[10] = QStringLiteral("20-110");  // speed range of the record
-    return {record("MODEL-A1", "XZ"), grouped,          record("MODEL-S1", "YB"),
+    return {record("MODEL-A1", "XZ"), grouped,          record("MODEL-S1", "YB"), record("MODEL-S2", "YB"),
             record("MODEL-T1", "TA"), record("MODEL-N1", ""), record("MODEL-Z1", "ZZ")};
 }
 
@@ -264,6 +264,10 @@ private slots:
         small->click();
         small->click();
         QCOMPARE(m_drawing->size(), QSize(int(int(twice.width() * 0.9) * 0.9), int(int(twice.height() * 0.9) * 0.9)));
+
+        show("MODEL-S2");  // the same drawing: shown at full size again
+        QCOMPARE(m_drawing->size(), start);
+        QVERIFY(!m_drawing->hasScaledContents());
 
         show("MODEL-Z1");  // no drawing: nothing to zoom
         const QSize note = m_drawing->size();
