@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -149,6 +150,14 @@ private:
         QCOMPARE(child<QLineEdit>(m_window.get(), "lineEdit_currentxinghao")->text(), QString::fromLatin1(model));
     }
 
+    void openWindow()
+    {
+        m_window = std::make_unique<MainWindow>();
+        m_window->resize(1450, 900);
+        m_window->show();
+        m_drawing = child<QLabel>(m_window.get(), "label_7");
+    }
+
     void showTab(const char* name)
     {
         auto* tabs = m_window->findChild<QTabWidget*>();
@@ -158,13 +167,7 @@ private:
 private slots:
     void initTestCase() { m_db = std::make_unique<FixtureDatabase>(fixtureModels()); }
 
-    void init()
-    {
-        m_window = std::make_unique<MainWindow>();
-        m_window->resize(1450, 900);
-        m_window->show();
-        m_drawing = child<QLabel>(m_window.get(), "label_7");
-    }
+    void init() { openWindow(); }
 
     void cleanup() { m_window.reset(); }
 
@@ -200,6 +203,29 @@ private slots:
         QCOMPARE(contents(child<QTableWidget>(m_window.get(), "tableWidget_dianjichangshu1")), ratings);
         showTab("tab_dainjichangshu");
         saveScreenshot(m_window.get(), QStringLiteral("motor-constants-MODEL-K1"));
+    }
+
+    void englishCatalogueTranslatesTheChineseTextsOnly()
+    {
+        QTranslator english;  // installed until the end of the test
+        QVERIFY(english.load(QStringLiteral(COMPSEL_QM_FILE)));
+        QCoreApplication::installTranslator(&english);
+        openWindow();
+        show("MODEL-K1");
+        const Cells constants = contents(child<QTableWidget>(m_window.get(), "tableWidget_dianjichangshu2"));
+        QCOMPARE(constants.value({0, 1}), QStringLiteral("Series"));
+        QCOMPARE(constants.value({1, 4}), QStringLiteral("MAX"));
+        QCOMPARE(constants.value({3, 4}), QStringLiteral("25℃"));
+        QCOMPARE(constants.value({4, 1}), QStringLiteral("Ld"));
+        QCOMPARE(constants.value({4, 2}), QStringLiteral("电流 10A"));  // a value of the group, as stored
+        QCOMPARE(constants.value({26, 4}), QStringLiteral("Discharge Temp. below 120℃"));
+        QCOMPARE(contents(child<QTableWidget>(m_window.get(), "tableWidget_dianjichangshu1")).value({0, 5}),
+                 QStringLiteral("Continuous"));
+        showTab("tab_dainjichangshu");
+        saveScreenshot(m_window.get(), QStringLiteral("motor-constants-MODEL-K1-english"));
+        show("MODEL-Z1");
+        QCOMPARE(m_drawing->text(), QStringLiteral("No outline drawing is available for this model."));
+        m_window.reset();
     }
 
     void modelOutsideEveryGroupShowsTheLabelsOnly()
