@@ -32,8 +32,6 @@ QString penAttributes(Pen pen)
         return QStringLiteral("stroke=\"%1\" stroke-width=\"0.45\" stroke-linejoin=\"round\"").arg(colour::ink);
     case Pen::Thin:
         return QStringLiteral("stroke=\"%1\" stroke-width=\"0.2\"").arg(colour::ink);
-    case Pen::Hidden:
-        return QStringLiteral("stroke=\"%1\" stroke-width=\"0.25\" stroke-dasharray=\"2.5,1.2\"").arg(colour::ink);
     case Pen::Centre:
         return QStringLiteral("stroke=\"%1\" stroke-width=\"0.22\" stroke-dasharray=\"8,1.5,1.5,1.5\"")
             .arg(colour::centre);
@@ -213,14 +211,6 @@ QRectF SvgSheet::text(QPointF baseline, const QString& text, const TextStyle& st
     if (style.reserves)
         reserve(box, '"' + text + '"');
     return box;
-}
-
-bool SvgSheet::isFree(const QRectF& box) const
-{
-    for (const auto& taken : m_taken)
-        if (taken.first.intersects(box))
-            return false;
-    return true;
 }
 
 void SvgSheet::reserve(const QRectF& box, const QString& what)

@@ -13,7 +13,7 @@
 namespace drawings {
 
 // The line kinds of a technical drawing.
-enum class Pen { None, Outline, Thin, Hidden, Centre, Dimension, Frame };
+enum class Pen { None, Outline, Thin, Centre, Dimension, Frame };
 
 // Colours of the program's flat image style.
 namespace colour {
@@ -76,7 +76,6 @@ public:
     // The box the text would cover, without writing it.
     static QRectF textBox(QPointF baseline, const QString& text, const TextStyle& style);
 
-    bool isFree(const QRectF& box) const;
     // Takes the box for an annotation; overlapping a taken box is a fault.
     void reserve(const QRectF& box, const QString& what);
     const QStringList& overlaps() const { return m_overlaps; }
