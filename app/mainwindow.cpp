@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QUrl>
 
+#include "centred_item_delegate.h"
 #include "data/compressor_database.h"
 #include "ui_mainwindow.h"
 
@@ -331,6 +332,8 @@ void MainWindow::setUpMotorTables()
     second->setRowHeight(0, 50);
     for (int r : {3, 22, 23, 24, 25, 26})
         second->setRowHeight(r, 40);
+    for (QTableWidget* table : {first, second})
+        table->setItemDelegate(new CentredItemDelegate(table));
 }
 
 void MainWindow::setUpPerformanceTable()

@@ -247,6 +247,10 @@ private:
     std::optional<charts::CurveChartInput> curveChartInput() const;
     void clearCharts();
 
+    // Model documentation: the outline-drawing viewer (mainwindow_documents.cpp).
+    void showDrawing();
+    void zoomDrawing(double factor);
+
     Ui::MainWindow* ui;
 
     // Shell state.
@@ -308,4 +312,5 @@ private:
     // Outline drawing.
     QImage m_drawingImage;
     int m_pageSizeClass = 0;
+    std::optional<QString> m_shownDrawingKey;  // the key m_drawingImage was loaded for
 };

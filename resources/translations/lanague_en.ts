@@ -538,6 +538,10 @@
         <source>已保存：%1</source>
         <translation>Saved: %1</translation>
     </message>
+    <message>
+        <source>该型号没有外形图</source>
+        <translation>No outline drawing is available for this model.</translation>
+    </message>
 </context>
 <context>
     <name>exporting</name>
