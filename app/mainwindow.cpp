@@ -12,8 +12,10 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QUrl>
 
+#include "centred_item_delegate.h"
 #include "data/compressor_database.h"
 #include "ui_mainwindow.h"
 
@@ -78,6 +80,7 @@ MainWindow::MainWindow(QWidget* parent)
     setUpPerformanceTable();
     setUpCurveAndDrawingTabs();
     applyResultColumnVisibility();
+    statusBar()->setSizeGripEnabled(true);  // in the layout from the start: hints and save notes
     ui->comboBox_xinghao->setCurrentIndex(0);  // shows the first model
 }
 
@@ -143,6 +146,7 @@ void MainWindow::setUpModelChoice()
         ui->comboBox_xinghao->setCurrentIndex(-1);
     }
     ui->comboBox_xinghao->setEditable(true);
+    ui->comboBox_xinghao->setInsertPolicy(QComboBox::NoInsert);  // a typed text is searched, not listed
     ui->comboBox_xinghao->setCompleter(nullptr);
     ui->groupBox_xinghao->setChecked(true);
     ui->comboBox_xinghao->setEnabled(true);
@@ -328,6 +332,8 @@ void MainWindow::setUpMotorTables()
     second->setRowHeight(0, 50);
     for (int r : {3, 22, 23, 24, 25, 26})
         second->setRowHeight(r, 40);
+    for (QTableWidget* table : {first, second})
+        table->setItemDelegate(new CentredItemDelegate(table));
 }
 
 void MainWindow::setUpPerformanceTable()
@@ -454,6 +460,8 @@ void MainWindow::on_comboBox_yasuojileixing_activated(int)
 void MainWindow::loadAllModels()
 {
     m_allModels = data::loadAllModels();
+    if (m_allModels.isEmpty())
+        reportDatabaseFailure(data::RecordsRequired::Yes);
 }
 
 // ---- list settings ----------------------------------------------------------

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QModelIndex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -25,6 +26,7 @@
 #include <optional>
 #include <vector>
 
+#include "data/database_check.h"
 #include "data/envelope_grid.h"
 #include "data/units.h"
 #include "selection/evaluator.h"
@@ -158,6 +160,12 @@ private:
     void setUpPerformanceTable();
     void setUpCurveAndDrawingTabs();
 
+    // Faults told to the user, once per cause, and the hint on conditions
+    // out of range (mainwindow_faults.cpp).
+    void tellOnce(const QString& key, const QString& text);
+    void reportDatabaseFailure(data::RecordsRequired records = data::RecordsRequired::No);
+    void reportEvaluationFaults(const std::vector<selection::ResultLine>& lines);
+
     // Operations of the window itself (mainwindow.cpp).
     void invalidateResults();
     void clearDetailTabs();
@@ -202,6 +210,7 @@ private:
     void fillResultList(std::vector<selection::ResultLine> lines, const selection::LineContext& context,
                         const selection::OperatingPoint& point);
     void renderResultList();
+    void renderResultLine(int row);
     const selection::ResultLine* currentLine() const;
     void loadModelState(const data::PerformanceRecord& record);
     void showSpeedRange(const QString& speedRange, double lineSpeed);
@@ -221,8 +230,10 @@ private:
 
     // Condition and speed changes (mainwindow_performance.cpp).
     void operatingConditionChanged();
-    void updateCurrentLineAtSpeed();
-    void updateGridAtSpeed();
+    void refreshAtChosenSpeed();
+    const std::vector<data::PerformanceRecord>& currentSpeedPoints();
+    void updateCurrentLineAtSpeed(const std::vector<data::PerformanceRecord>& records);
+    void updateGridAtSpeed(const std::vector<data::PerformanceRecord>& records);
 
     // Documents and charts (mainwindow_documents.cpp).
     void fillMotorConstants(const QString& model);
@@ -230,9 +241,14 @@ private:
 
     // Performance curves and operating envelope (mainwindow_charts.cpp).
     void drawEnvelopeChart();
+    void moveEnvelopePoint();
     void drawPerformanceCurves();
     std::optional<charts::CurveChartInput> curveChartInput() const;
     void clearCharts();
+
+    // Model documentation: the outline-drawing viewer (mainwindow_documents.cpp).
+    void showDrawing();
+    void zoomDrawing(double factor);
 
     Ui::MainWindow* ui;
 
@@ -245,6 +261,16 @@ private:
     QString m_applicationKey = QStringLiteral("All");
     QStringList m_allModels;
     int m_recomputations = 0;  // condition recomputations run, for the tests
+
+    // The envelope key and unit system the envelope chart shows.
+    struct EnvelopeChartOf {
+        QString key;
+        units::System system;
+    };
+    std::optional<EnvelopeChartOf> m_envelopeChartOf;
+
+    QSet<QString> m_toldFaults;
+    QString m_conditionHint;
 
     // Selection state.
     bool m_searchSucceeded = false;
@@ -277,7 +303,13 @@ private:
     std::optional<selection::PerformanceGrid> m_grid;
     bool m_gridHeatPumpCooling = false;
 
+    // Variable speed: the speed points of the current line's model and
+    // refrigerant, and the point the grid at the chosen speed was evaluated at.
+    std::vector<data::PerformanceRecord> m_speedPointRecords;
+    selection::OperatingPoint m_speedGridPoint;
+
     // Outline drawing.
     QImage m_drawingImage;
     int m_pageSizeClass = 0;
+    std::optional<QString> m_shownDrawingKey;  // the key m_drawingImage was loaded for
 };

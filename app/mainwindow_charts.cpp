@@ -28,6 +28,22 @@ void MainWindow::drawEnvelopeChart()
     charts::installChart(*ui->QChartView_yunxingfanwei, std::move(built.chart));
     ui->label_biaoti->setText(built.title);
     ui->label_fubiaoti->setText(built.subtitle);
+    m_envelopeChartOf = EnvelopeChartOf{m_envelopeKey, m_unitSystem};
+}
+
+// The operating point follows the conditions: moved within the chart shown
+// when that is the selected model's in the unit system shown and keeps its
+// axes, else drawn anew.
+void MainWindow::moveEnvelopePoint()
+{
+    const thermo::OperatingConditions conditions = operatingPoint().conditions;
+    const bool sameChart = m_envelopeChartOf && m_envelopeChartOf->key == m_envelopeKey
+                           && m_envelopeChartOf->system == m_unitSystem;
+    if (!sameChart
+        || !charts::moveOperatingPoint(*ui->QChartView_yunxingfanwei->chart(),
+                                       product::findEnvelope(envelopeTable(), m_envelopeKey),
+                                       {conditions.te, conditions.tc}, m_unitSystem))
+        drawEnvelopeChart();
 }
 
 void MainWindow::drawPerformanceCurves()
@@ -68,6 +84,8 @@ std::optional<charts::CurveChartInput> MainWindow::curveChartInput() const
 // Both charts go blank: no curves, no envelope, no operating point.
 void MainWindow::clearCharts()
 {
+    m_envelopeKey.clear();
+    m_envelopeChartOf.reset();
     for (QtCharts::QChartView* view : {ui->QChartView_xingnengquxian, ui->QChartView_yunxingfanwei})
         charts::installChart(*view, std::make_unique<QtCharts::QChart>());
 }

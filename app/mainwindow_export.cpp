@@ -125,6 +125,13 @@ void MainWindow::on_pushButton_xingnengquxian_baocun_clicked()
              {picture(ui->groupBox_xingnengquxian1)});
 }
 
+// The drawing page: title and picture on A4, or on A1 for the large
+// housings; a model without a drawing gives the title alone.
 void MainWindow::on_pushButton_tuzhi_clicked()
 {
+    const QString fileName = savedialog::askFileName(this, saveCaption(), savedialog::Format::Pdf);
+    if (fileName.isEmpty())
+        return;
+    savePage(this, fileName, exporting::drawingPage(m_pageSizeClass), documentTitle(*ui),
+             {QPixmap::fromImage(m_drawingImage)});
 }

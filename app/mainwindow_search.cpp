@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QProgressDialog>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "selection/search.h"
 #include "mainwindow.h"
 #include "notice.h"
+#include "progress_dialog.h"
 #include "ui_mainwindow.h"
 
 using data::PerformanceRecord;
@@ -85,7 +87,7 @@ public:
     {
         bool shownNow = false;
         if (total > kProgressThreshold && !m_dialog) {
-            m_dialog = showDialog(total);
+            m_dialog = showProgressDialog(m_parent, total);
             shownNow = true;
         }
         const bool eventsRan = m_events.pump(shownNow);
@@ -94,19 +96,6 @@ public:
     }
 
 private:
-    std::unique_ptr<QProgressDialog> showDialog(int total) const
-    {
-        auto dialog = std::make_unique<QProgressDialog>(
-            QCoreApplication::translate("MainWindow", "数据处理中..."), QString(), 0, total, m_parent,
-            Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-        dialog->setWindowTitle(QCoreApplication::translate("MainWindow", "数据库匹配"));
-        dialog->setCancelButton(nullptr);
-        dialog->setWindowModality(Qt::WindowModal);
-        dialog->setMinimumDuration(0);
-        dialog->show();
-        return dialog;
-    }
-
     QWidget* m_parent;
     std::unique_ptr<QProgressDialog> m_dialog;
     EventPump m_events;
@@ -277,8 +266,11 @@ void MainWindow::criteriaSearch()
     const selection::OperatingPoint point = operatingPoint();
     selection::SearchResult result = runSearch(statement, point);
     qDebug() << "sql_text1=" << statement.text << statement.values;
-    if (!result.ran)
+    if (!result.ran) {
+        m_searchSucceeded = false;
+        reportDatabaseFailure();
         return;
+    }
     qDebug() << "行数=" << result.lines.size();
     if (result.lines.empty()) {
         m_searchSucceeded = false;
@@ -290,7 +282,9 @@ void MainWindow::criteriaSearch()
     context.unitSystem = m_unitSystem;
     context.coolingChosen = ui->radioButton_zhilengliang->isChecked();
     context.chosenApplication = criteria::storedApplicationField(ui->comboBox_yingyonglingyu->currentText());
-    const QString speedRange = result.lines.back().record.text(data::col::SpeedRange);
+    // The speed box follows the current line's model.
+    const int row = std::clamp(m_currentRow, 0, int(result.lines.size()) - 1);
+    const QString speedRange = result.lines[row].record.text(data::col::SpeedRange);
     fillResultList(std::move(result.lines), context, point);
     m_variableSpeed = data::isVariableSpeedRange(speedRange);
     ui->spinBox_zhuansu->setEnabled(m_variableSpeed);
@@ -351,6 +345,10 @@ void MainWindow::fillModelList()
         m_searchValues = statement.values;
         const selection::OperatingPoint point = operatingPoint();
         selection::SearchResult result = runSearch(statement, point);
+        if (!result.ran) {
+            reportDatabaseFailure();
+            return;
+        }
         if (result.lines.empty()) {
             showNoMatch(tr("无该型号机型"));
             return;
@@ -399,17 +397,24 @@ void MainWindow::fillResultList(std::vector<selection::ResultLine> lines, const 
     renderResultList();
     loadModelState(m_lines.back().record);
     showLine(0);
+    reportEvaluationFaults(m_lines);
 }
 
 // Writes the list's lines from their numbers in the unit system shown.
 void MainWindow::renderResultList()
 {
+    for (int i = 0; i < int(m_lines.size()); ++i)
+        renderResultLine(i);
+}
+
+void MainWindow::renderResultLine(int row)
+{
     QTableWidget* list = ui->tableWidget_liebiao;
-    for (int i = 0; i < int(m_lines.size()); ++i) {
-        const selection::ListLine line = selection::listLine(m_lines[i], m_lineContext);
-        for (int column : selection::kListCellOrder)
-            list->setItem(i, column, new QTableWidgetItem(line.cells[column]));
-    }
+    const selection::ListLine line = selection::listLine(m_lines[row], m_lineContext);
+    for (int column : selection::kListCellOrder)
+        list->setItem(row, column, new QTableWidgetItem(line.cells[column]));
+    if (m_lines[row].evaluation.ratedCapacity)
+        list->item(row, selection::listcol::Capacity)->setToolTip(tr("额定冷量：该制冷剂没有物性数据，无法按工况修正"));
 }
 
 // The line of the list's current row, when it lists one.
@@ -440,7 +445,7 @@ void MainWindow::loadRowDetails(int row)
             &ran);
         for (const PerformanceRecord& record : records) {
             m_rowApplicationField = record.text(data::col::ApplicationField);
-            showSpeedRange(record.text(data::col::SpeedRange), line.speed);
+            showSpeedRange(record.text(data::col::SpeedRange), line.record.number(data::col::Speed));
             m_fullRefresh = true;
         }
     }
@@ -451,7 +456,8 @@ void MainWindow::loadRowDetails(int row)
 }
 
 // The speed spin box (r/s) and its label for the speed range of the current
-// model, at the speed of its line.
+// model, at the speed its line is listed at: its record's own, since a row
+// move lists every line again at its own speed.
 void MainWindow::showSpeedRange(const QString& speedRange, double lineSpeed)
 {
     QSpinBox* speed = ui->spinBox_zhuansu;

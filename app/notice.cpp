@@ -19,6 +19,18 @@ QMessageBox::StandardButton information(QWidget* parent, const QString& title, c
     return QMessageBox::information(parent, title, text, buttons, defaultButton);
 }
 
+void warning(QWidget* parent, const QString& title, const QString& text)
+{
+    if (handler()) {
+        handler()(title, text);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 void setHandler(Handler h)
 {
     handler() = std::move(h);

@@ -16,6 +16,9 @@ QMessageBox::StandardButton information(QWidget* parent, const QString& title, c
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
+// Shows a warning box without waiting for it: the work goes on behind it.
+void warning(QWidget* parent, const QString& title, const QString& text);
+
 // Replaces the message box by a handler (tests); an empty handler restores it.
 void setHandler(Handler handler);
 

@@ -1,5 +1,6 @@
 #include "save_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QStandardPaths>
 
@@ -30,11 +31,18 @@ QString ask(QWidget* parent, const QString& caption, const QString& directory, c
 
 }  // namespace
 
+QString startDirectory()
+{
+    // A folder that does not exist would be taken for the file's name.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 QString askFileName(QWidget* parent, const QString& caption, Format format)
 {
     const QString suffix = format == Format::Workbook ? QStringLiteral("xlsx") : QStringLiteral("pdf");
     const QString filter = format == Format::Workbook ? QStringLiteral("excel (*.xlsx)") : QStringLiteral("pdf (*.pdf)");
-    const QString directory = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString directory = startDirectory();
     const QString name = handler() ? handler()(caption, directory, filter) : ask(parent, caption, directory, filter, suffix);
     return name.isEmpty() ? name : exporting::withSuffix(name, suffix);
 }

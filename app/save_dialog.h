@@ -1,5 +1,5 @@
 #pragma once
-// The save-file dialog of the export buttons goes through here, so that
+// The save-file dialog of every save button goes through here, so that
 // tests can give a file name without a modal dialog.
 
 #include <QString>
@@ -19,6 +19,10 @@ using Handler = std::function<QString(const QString& caption, const QString& dir
 // with the format's suffix added where it has none, or an empty text when
 // the user cancelled.
 QString askFileName(QWidget* parent, const QString& caption, Format format);
+
+// Where the dialog starts: the user's documents folder, or the home folder
+// where there is none.
+QString startDirectory();
 
 // Replaces the dialog by a handler (tests); an empty handler restores it.
 void setHandler(Handler handler);

@@ -89,6 +89,29 @@ void addSeries(QChart& chart, const product::Envelope* envelope, const Operating
 
 }  // namespace
 
+bool moveOperatingPoint(QChart& chart, const product::Envelope* envelope, const OperatingPoint& point,
+                        units::System system)
+{
+    const Frame frame = frameOf(envelope, system);
+    const AxisScale wanted[] = {widenedToInclude(frame.evaporating, shown(point.evaporating, system)),
+                                widenedToInclude(frame.condensing, shown(point.condensing, system))};
+    const Qt::Orientation orientations[] = {Qt::Horizontal, Qt::Vertical};
+    for (int i = 0; i < 2; ++i) {
+        const QList<QAbstractAxis*> axes = chart.axes(orientations[i]);
+        const auto* axis = axes.size() == 1 ? qobject_cast<const QValueAxis*>(axes.first()) : nullptr;
+        if (!axis || axis->min() != wanted[i].minimum || axis->max() != wanted[i].maximum
+            || axis->tickCount() != wanted[i].tickCount)
+            return false;
+    }
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* scatter = qobject_cast<QScatterSeries*>(series)) {
+            scatter->replace(0, shown(point.evaporating, system), shown(point.condensing, system));
+            return true;
+        }
+    }
+    return false;
+}
+
 EnvelopeChart buildEnvelopeChart(const product::Envelope* envelope, const OperatingPoint& point,
                                  units::System system)
 {

@@ -33,4 +33,10 @@ struct EnvelopeChart {
 EnvelopeChart buildEnvelopeChart(const product::Envelope* envelope, const OperatingPoint& point,
                                  units::System system);
 
+// Moves the operating point of a chart built for the same envelope and unit
+// system, when the new point keeps the axes a new chart would have; answers
+// false, changing nothing, when it does not (a new chart is then needed).
+bool moveOperatingPoint(QtCharts::QChart& chart, const product::Envelope* envelope, const OperatingPoint& point,
+                        units::System system);
+
 }  // namespace charts

@@ -1,5 +1,7 @@
 #include "data/compressor_database.h"
 
+#include "data/database_check.h"
+
 #include <QDebug>
 #include <QSet>
 #include <QSqlDatabase>
@@ -9,6 +11,7 @@ namespace data {
 
 namespace {
 int openSessions = 0;
+QString lastError;
 
 QString& namedFile()
 {
@@ -16,6 +19,11 @@ QString& namedFile()
     return name;
 }
 }  // namespace
+
+QString lastDatabaseError()
+{
+    return lastError;
+}
 
 QString databaseFileName()
 {
@@ -39,12 +47,13 @@ DatabaseSession::DatabaseSession()
                           ? QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
     db.setDatabaseName(databaseFileName());
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
     m_open = db.open();
     if (m_open) {
         ++openSessions;
         qDebug() << "Database connection success !";
     } else {
+        lastError = db.lastError().databaseText();
         qDebug() << "Database connection failed !" << db.lastError().text();
     }
 }
@@ -57,19 +66,25 @@ DatabaseSession::~DatabaseSession()
         QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).close();
 }
 
+namespace {
+bool prepareAndRun(QSqlQuery& query, const Statement& statement)
+{
+    if (!query.prepare(statement.text))
+        return false;
+    for (const QVariant& v : statement.values)
+        query.addBindValue(v);
+    return query.exec();
+}
+}  // namespace
+
 bool DatabaseSession::run(QSqlQuery& query, const Statement& statement) const
 {
     if (!m_open)
         return false;
     query = QSqlQuery(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
     query.setForwardOnly(true);  // rows are read once, in order: none is kept by the driver
-    if (!query.prepare(statement.text)) {
-        qDebug() << query.lastError().text();
-        return false;
-    }
-    for (const QVariant& v : statement.values)
-        query.addBindValue(v);
-    if (!query.exec()) {
+    if (!prepareAndRun(query, statement)) {
+        lastError = query.lastError().databaseText();
         qDebug() << query.lastError().text();
         return false;
     }
@@ -103,8 +118,13 @@ Statement allModelsStatement()
 
 Statement modelSearchStatement(const QString& model)
 {
-    return {QStringLiteral("select * from Performance WHERE MODE like ? and FACTOR ='0'"),
-            {QString(QLatin1Char('%') + model + QLatin1Char('%'))}};
+    // The typed text is matched as it stands: its % and _ are no wildcards.
+    QString literal = model;
+    literal.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return {QStringLiteral("select * from Performance WHERE MODE like ? escape '\\' and FACTOR ='0'"),
+            {QString(QLatin1Char('%') + literal + QLatin1Char('%'))}};
 }
 
 Statement rowDetailsStatement(const QString& model, const QString& refrigerant)

@@ -38,6 +38,8 @@ private:
 // directory, unless another file was named (the command line's --db).
 QString databaseFileName();
 void setDatabaseFileName(const QString& path);
+// SQLite's words for the last failure to open the database or run a statement.
+QString lastDatabaseError();
 
 // Distinct model names in the order the table returns them.
 QStringList loadAllModels();

@@ -107,8 +107,16 @@ double liquidEnthalpy(double t, double pc, const Composition& z)
     return satLiquidEnthalpy(t, z) - satLiquidVolume(t, z) * (pc - satPressure(t, z));
 }
 
+// Whether the library answers for the refrigerant at all: every refrigerant
+// of the fluid table is saturated at 0 °C.
+bool answersAtAll(const Composition& z)
+{
+    return std::isfinite(satPressure(kZeroCelsius, z));
+}
+
 // The saturation pressures at Te and Tc, or the temperature the library
-// cannot evaluate the refrigerant at.
+// cannot evaluate the refrigerant at; a library that answers nothing for the
+// refrigerant refuses it.
 CorrectionStatus saturationPressures(const OperatingConditions& c, const Composition& z, StatePoints& s)
 {
     // The compressor draws vapour: the suction pressure is the saturation
@@ -117,10 +125,10 @@ CorrectionStatus saturationPressures(const OperatingConditions& c, const Composi
     // pressure a superheat smaller than the glide would leave the suction gas
     // wet and the density factor meaningless). Pure fluids are unaffected.
     s.pe = dewPressure(kelvin(c.te), z);
-    if (!std::isfinite(s.pe)) return CorrectionStatus::EvaporatingOutOfRange;
     s.pc = satPressure(kelvin(c.tc), z);
-    if (!std::isfinite(s.pc)) return CorrectionStatus::CondensingOutOfRange;
-    return CorrectionStatus::Computed;
+    if (std::isfinite(s.pe) && std::isfinite(s.pc)) return CorrectionStatus::Computed;
+    if (!answersAtAll(z)) return CorrectionStatus::FluidRefused;
+    return std::isfinite(s.pe) ? CorrectionStatus::CondensingOutOfRange : CorrectionStatus::EvaporatingOutOfRange;
 }
 
 // The refrigerant's states at the conditions, with the library loaded, the

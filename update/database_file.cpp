@@ -2,61 +2,14 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QStringList>
-#include <QVariant>
-#include <iterator>
 
-#include "update/performance_columns.h"
+#include "data/database_check.h"
 
 namespace update {
 
-namespace {
-
-const char* const kConnection = "update-database-check";
-
-bool passesQuickCheck(const QSqlDatabase& db)
-{
-    QSqlQuery query(db);
-    return query.exec(QStringLiteral("PRAGMA quick_check")) && query.next() &&
-           query.value(0).toString() == QLatin1String("ok");
-}
-
-bool hasPerformanceLayout(const QSqlDatabase& db)
-{
-    QSqlQuery query(db);
-    if (!query.exec(QStringLiteral("PRAGMA table_info(Performance)")))
-        return false;
-    QStringList columns;
-    while (query.next())
-        columns << query.value(1).toString();
-    QStringList expected;
-    for (const char* column : kPerformanceColumns)
-        expected << QString::fromUtf8(column);
-    return columns == expected;
-}
-
-bool hasRecords(const QSqlDatabase& db)
-{
-    QSqlQuery query(db);
-    return query.exec(QStringLiteral("SELECT 1 FROM Performance LIMIT 1")) && query.next();
-}
-
-}  // namespace
-
 bool isCompressorDatabase(const QString& path)
 {
-    bool valid = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QLatin1String(kConnection));
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        valid = db.open() && passesQuickCheck(db) && hasPerformanceLayout(db) && hasRecords(db);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QLatin1String(kConnection));
-    return valid;
+    return data::checkDatabase(path, data::RecordsRequired::Yes).ok();
 }
 
 bool replaceFile(const QString& source, const QString& target)

@@ -8,20 +8,11 @@ namespace {
 
 using namespace product::json;
 
-Qt::PenStyle penStyle(const QString& name)
-{
-    if (name == QLatin1String("solid"))
-        return Qt::SolidLine;
-    if (name == QLatin1String("dashed"))
-        return Qt::DashLine;
-    if (name == QLatin1String("dotted"))
-        return Qt::DotLine;
-    throw FormatError{QStringLiteral("unknown pen style \"%1\"").arg(name)};
-}
-
 EnvelopePen parsePen(const QJsonObject& pen)
 {
-    return {text(pen, QStringLiteral("color")), penStyle(text(pen, QStringLiteral("style"))),
+    const Qt::PenStyle style = choice<Qt::PenStyle>(
+        pen, QStringLiteral("style"), {{"solid", Qt::SolidLine}, {"dashed", Qt::DashLine}, {"dotted", Qt::DotLine}});
+    return {text(pen, QStringLiteral("color")), style,
             integer(pen.value(QStringLiteral("width")), QStringLiteral("pen width"))};
 }
 

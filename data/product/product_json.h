@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 namespace product::json {
 
@@ -35,6 +37,17 @@ bool boolean(const QJsonObject& object, const QString& key);
 QStringList texts(const QJsonObject& object, const QString& key);
 // Fails with the message unless the condition holds.
 void require(bool condition, const QString& message);
+
+// The value named by a required text member, one of the given names.
+template <typename E>
+E choice(const QJsonObject& object, const QString& key, std::initializer_list<std::pair<const char*, E>> names)
+{
+    const QString name = text(object, key);
+    for (const auto& [candidate, value] : names)
+        if (name == QLatin1String(candidate))
+            return value;
+    throw FormatError{QStringLiteral("unknown %1 \"%2\"").arg(key, name)};
+}
 
 // A required array of exactly N numbers.
 template <std::size_t N>

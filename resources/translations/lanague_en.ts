@@ -531,8 +531,16 @@
 %2</translation>
     </message>
     <message>
+        <source>额定冷量：该制冷剂没有物性数据，无法按工况修正</source>
+        <translation>Rated capacity: the refrigerant has no property data, so it is not corrected to the conditions</translation>
+    </message>
+    <message>
         <source>已保存：%1</source>
         <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>该型号没有外形图</source>
+        <translation>No outline drawing is available for this model.</translation>
     </message>
 </context>
 <context>
@@ -551,6 +559,62 @@
     <message>
         <source>                 正在下载最新安装包，请稍等...</source>
         <translation>    Downloading the latest package, please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>selection</name>
+    <message>
+        <source>物性库无法从%1加载：%2
+冷量、COP和质量流量无法计算。</source>
+        <translation>The property library could not be loaded from %1: %2
+Capacity, COP and mass flow cannot be computed.</translation>
+    </message>
+    <message>
+        <source>物性库不接受制冷剂%1：其冷量、COP和质量流量无法计算。</source>
+        <translation>The property library refuses refrigerant %1: its capacity, COP and mass flow cannot be computed.</translation>
+    </message>
+    <message>
+        <source>蒸发温度必须低于冷凝温度。</source>
+        <translation>The evaporating temperature must be below the condensing temperature.</translation>
+    </message>
+    <message>
+        <source>蒸发温度超出%1的物性范围。</source>
+        <translation>The evaporating temperature is outside the property range of %1.</translation>
+    </message>
+    <message>
+        <source>冷凝温度超出%1的物性范围。</source>
+        <translation>The condensing temperature is outside the property range of %1.</translation>
+    </message>
+</context>
+<context>
+    <name>data</name>
+    <message>
+        <source>压缩机数据库%1不存在。</source>
+        <translation>The compressor database %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>压缩机数据库%1无法读取。</source>
+        <translation>The compressor database %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1不是压缩机数据库（%2）。</source>
+        <translation>%1 is not a compressor database (%2).</translation>
+    </message>
+    <message>
+        <source>压缩机数据库%1正被其他程序占用，请稍后再试。</source>
+        <translation>The compressor database %1 is in use by another program; try again when it is free.</translation>
+    </message>
+    <message>
+        <source>压缩机数据库%1中没有Performance表。</source>
+        <translation>The compressor database %1 holds no Performance table.</translation>
+    </message>
+    <message>
+        <source>%1的Performance表与程序的列不符（%2）。</source>
+        <translation>The Performance table of %1 does not have the program's columns (%2).</translation>
+    </message>
+    <message>
+        <source>压缩机数据库%1中没有压缩机。</source>
+        <translation>The compressor database %1 holds no compressors.</translation>
     </message>
 </context>
 </TS>

@@ -145,6 +145,29 @@ private slots:
             QVERIFY(!list->isColumnHidden(c));
     }
 
+    // Shrunk as far as it goes, the window keeps its panels apart.
+    void atItsMinimumSizeNothingOverlaps()
+    {
+        FixtureDatabase db({fixtureRecord(QStringLiteral("KM-1"), QStringLiteral("R22"))});
+        MainWindow w;
+        w.show();
+        w.resize(1, 1);
+        QApplication::processEvents();
+        QVERIFY(w.width() >= w.minimumSizeHint().width() && w.height() >= w.minimumSizeHint().height());
+        const char* const panels[] = {"groupBox_xinghao",     "groupBox_shejicanshu", "groupBox_biaozhun",
+                                      "groupBox_lengdong",    "groupBox_lengcang",    "groupBox_kongtiao",
+                                      "groupBox_yunxinggongkuang", "groupBox_dangqianxinghao", "tabWidget"};
+        QVector<QRect> areas;
+        for (const char* name : panels) {
+            QWidget* panel = child<QWidget>(&w, name);
+            areas << QRect(panel->mapTo(&w, QPoint(0, 0)), panel->size());
+            QVERIFY2(w.rect().contains(areas.back()), name);
+        }
+        for (int i = 0; i < areas.size(); ++i)
+            for (int j = i + 1; j < areas.size(); ++j)
+                QVERIFY2(!areas[i].intersects(areas[j]), qPrintable(QStringLiteral("%1 / %2").arg(panels[i], panels[j])));
+    }
+
     void missingDatabaseLeavesAnEmptyModelList()
     {
         FixtureDatabase db;

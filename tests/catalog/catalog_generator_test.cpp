@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "thermo/correction.h"
+
 using namespace catalog;
 
 namespace {
@@ -37,7 +39,7 @@ TEST(RatingConditions, FollowTheConditionClass)
         {2, "R22", 18.5, 54.4},
     };
     for (const Case& c : cases) {
-        const RatingConditions rc = ratingConditions(c.conditionClass, QString::fromLatin1(c.refrigerant), 7.2, 54.4);
+        const thermo::RatingConditions rc = thermo::ratingConditions(c.conditionClass, c.refrigerant, 7.2, 54.4);
         EXPECT_DOUBLE_EQ(rc.suction, c.suction) << c.refrigerant;
         EXPECT_DOUBLE_EQ(rc.liquid, c.liquid) << c.refrigerant;
     }

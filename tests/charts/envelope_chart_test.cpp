@@ -161,3 +161,19 @@ TEST(EnvelopeChart, EveryEnvelopeDrawsInsideItsAxes)
         }
     }
 }
+
+// A move keeps the chart when the axes stay, and is refused when the point
+// needs other axes; a moved chart shows what a new one would.
+TEST(EnvelopeChart, OperatingPointMovesWhileTheAxesStay)
+{
+    const product::Envelope* envelope = product::findEnvelope(table(), QStringLiteral("K-S-R22"));
+    for (units::System system : {units::SI, units::IP}) {
+        EnvelopeChart built = build(QStringLiteral("K-S-R22"), system);
+        EXPECT_TRUE(moveOperatingPoint(*built.chart, envelope, {0, 45}, system));
+        const EnvelopeChart fresh = build(QStringLiteral("K-S-R22"), system, {0, 45});
+        EXPECT_EQ(operatingPoint(*built.chart), operatingPoint(*fresh.chart));
+
+        EXPECT_FALSE(moveOperatingPoint(*built.chart, envelope, {-60, 45}, system));  // beyond the axes
+        EXPECT_EQ(operatingPoint(*built.chart), operatingPoint(*fresh.chart));
+    }
+}

@@ -106,6 +106,26 @@ TEST(Statements, UserTextNeverBecomesStatementText)
     EXPECT_EQ(data::loadAllModels().size(), 2);  // the table is intact
 }
 
+// A model name is matched as typed: % and _ stand for themselves.
+TEST(Statements, WildcardsInATypedModelAreLiteral)
+{
+    FixtureDatabase db({fixtureRecord(QStringLiteral("KA_1"), QStringLiteral("R22")),
+                        fixtureRecord(QStringLiteral("KAX1"), QStringLiteral("R22")),
+                        fixtureRecord(QStringLiteral("K\\1%"), QStringLiteral("R22"))});
+    const struct {
+        const char* typed;
+        QStringList found;
+    } cases[] = {
+        {"A_1", {"KA_1"}}, {"_", {"KA_1"}}, {"%", {"K\\1%"}}, {"\\1", {"K\\1%"}}, {"KA", {"KA_1", "KAX1"}},
+    };
+    for (const auto& c : cases) {
+        QStringList found;
+        for (const data::PerformanceRecord& r : run(data::modelSearchStatement(QString::fromUtf8(c.typed))))
+            found << r.text(data::col::Model);
+        EXPECT_EQ(found, c.found) << c.typed;
+    }
+}
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);

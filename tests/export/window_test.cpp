@@ -22,24 +22,6 @@
 
 namespace {
 
-// Answers the save dialog with a file name and records what it was asked.
-class DialogAnswer
-{
-public:
-    explicit DialogAnswer(const QString& answer)
-    {
-        savedialog::setHandler([this, answer](const QString&, const QString& directory, const QString& filter) {
-            asked << directory + QLatin1Char('|') + filter;
-            return answer;
-        });
-    }
-    ~DialogAnswer() { savedialog::setHandler({}); }
-    DialogAnswer(const DialogAnswer&) = delete;
-    DialogAnswer& operator=(const DialogAnswer&) = delete;
-
-    QStringList asked;
-};
-
 exporting::PerformanceGrid shownGrid(MainWindow& w)
 {
     const auto* table = child<QTableWidget>(&w, "tableWidget_xingnengbiao");
@@ -55,9 +37,10 @@ QString shownTitle(MainWindow& w)
     return child<QLabel>(&w, "label_xinghao")->text() + child<QLineEdit>(&w, "lineEdit_currentxinghao")->text();
 }
 
+// What the save dialog is asked: its caption, the documents folder and the filter.
 QString documents()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QStringLiteral("保存文件|") + savedialog::startDirectory();
 }
 
 const char kSuccessLine[] = "\n导出成功啦！！！";
@@ -76,7 +59,7 @@ private slots:
         QTemporaryDir out;
         for (const char* units : {"SI", "IP"}) {
             const QString typed = out.filePath(QLatin1String(units));
-            DialogAnswer answer(typed);
+            SaveDialogAnswer answer(typed);
             if (QLatin1String(units) == QLatin1String("IP"))
                 child<QAction>(&w, "action_english")->trigger();
             QTest::ignoreMessage(QtDebugMsg, kSuccessLine);
@@ -101,7 +84,7 @@ private slots:
         FixtureDatabase db;  // nothing to show
         MainWindow w;
         QTemporaryDir out;
-        DialogAnswer answer(out.filePath(QStringLiteral("empty.xlsx")));
+        SaveDialogAnswer answer(out.filePath(QStringLiteral("empty.xlsx")));
         QTest::ignoreMessage(QtDebugMsg, kSuccessLine);
         child<QPushButton>(&w, "pushButton_xingnengbiao_baocun")->click();
 
@@ -126,7 +109,7 @@ private slots:
         QTemporaryDir out;
         for (const auto& [button, pictures] : buttons) {
             const QString typed = out.filePath(QLatin1String(button));
-            DialogAnswer answer(typed);
+            SaveDialogAnswer answer(typed);
             child<QPushButton>(&w, button)->click();
 
             QCOMPARE(answer.asked, QStringList{documents() + QStringLiteral("|pdf (*.pdf)")});
@@ -165,7 +148,7 @@ private slots:
         for (const char* button : buttons) {
             for (const QString& target : unwritable) {
                 NoticeRecorder notices;
-                DialogAnswer answer(target);
+                SaveDialogAnswer answer(target);
                 child<QPushButton>(&w, button)->click();
                 QCOMPARE(notices.seen.size(), 1);
                 QVERIFY2(notices.seen[0].startsWith(QStringLiteral("保存文件|文件未能保存：") + target), qPrintable(notices.seen[0]));
@@ -173,7 +156,7 @@ private slots:
                 QVERIFY(!QFileInfo(target + QStringLiteral(".xlsx")).isFile());
             }
             NoticeRecorder notices;
-            DialogAnswer cancelled{QString()};
+            SaveDialogAnswer cancelled{QString()};
             w.statusBar()->clearMessage();
             child<QPushButton>(&w, button)->click();
             QVERIFY(notices.seen.isEmpty());

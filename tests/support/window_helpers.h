@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "notice.h"
+#include "save_dialog.h"
 
 // The named child widget or object; the test fails hard when it is missing.
 template <typename T>
@@ -34,4 +35,23 @@ public:
     NoticeRecorder& operator=(const NoticeRecorder&) = delete;
 
     QStringList seen;
+};
+
+// Answers the save dialogs with one file name (empty: cancelled) instead of
+// opening them, and records what they asked ("caption|directory|filter").
+class SaveDialogAnswer
+{
+public:
+    explicit SaveDialogAnswer(const QString& fileName)
+    {
+        savedialog::setHandler([this, fileName](const QString& caption, const QString& directory, const QString& filter) {
+            asked << caption + QLatin1Char('|') + directory + QLatin1Char('|') + filter;
+            return fileName;
+        });
+    }
+    ~SaveDialogAnswer() { savedialog::setHandler({}); }
+    SaveDialogAnswer(const SaveDialogAnswer&) = delete;
+    SaveDialogAnswer& operator=(const SaveDialogAnswer&) = delete;
+
+    QStringList asked;
 };

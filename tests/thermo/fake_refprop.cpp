@@ -1,7 +1,9 @@
 // A stand-in for the property library, built by the tests in three forms:
 // exports spelt exactly, exports spelt lower case with a trailing underscore
 // (FAKE_UNDERSCORE), and a broken one without its setup routine
-// (FAKE_NO_SETUP). Its pure fluid has simple closed-form properties:
+// (FAKE_NO_SETUP), and one that sets every fluid and then answers every
+// property call with an error (FAKE_CALLS_FAIL). Its pure fluid has simple
+// closed-form properties:
 //   saturation pressure  P = 100 kPa · exp(0.05 · (T − 273.15 K))
 //   liquid               D = 12 mol/L, h = 100 · (T − 273.15) J/mol
 //   vapour (ideal gas)   D = P / (R·T),  h = 20000 + 60 · (T − 273.15) J/mol
@@ -51,6 +53,21 @@ void EXPORT(SETMIXTUREdll, setmixturedll)(char*, double* z, int* ierr, long)
     *ierr = 101;
 }
 
+#ifdef FAKE_CALLS_FAIL
+void EXPORT(SATTdll, sattdll)(double*, double*, int*, double* p, double*, double*, double*, double*, int* ierr, char*,
+                              long)
+{
+    *p = NAN;
+    *ierr = 1;
+}
+
+void EXPORT(TPFLSHdll, tpflshdll)(double*, double*, double*, double* d, double*, double*, double*, double*, double*,
+                                  double*, double*, double*, double*, double*, double*, int* ierr, char*, long)
+{
+    *d = NAN;
+    *ierr = 1;
+}
+#else
 void EXPORT(SATTdll, sattdll)(double* t, double*, int*, double* p, double* dl, double* dv, double*,
                               double*, int* ierr, char*, long)
 {
@@ -70,6 +87,7 @@ void EXPORT(TPFLSHdll, tpflshdll)(double* t, double* p, double*, double* d, doub
     *h = vapour ? 20000.0 + 60.0 * (*t - 273.15) : 100.0 * (*t - 273.15);
     *ierr = 0;
 }
+#endif
 
 #ifndef FAKE_UNDERSCORE
 void WMOLdll(double*, double* wmm) { *wmm = 100.0; }

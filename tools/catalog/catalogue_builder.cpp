@@ -1,5 +1,7 @@
 #include "tools/catalog/catalogue_builder.h"
 
+#include "data/performance_record.h"
+
 #include "tools/catalog/envelope_region.h"
 
 #include <algorithm>
@@ -59,7 +61,7 @@ Compressor compressorOf(const CatalogueRecord& r)
     c.supply = r.supply;
     c.displacement = r.model->displacement;
     c.speed = r.speed;
-    c.heating = isHeatingField(r.series->field);
+    c.heating = data::isHeatProducingField(r.series->field);
     c.lowTemperature = r.series->field == QStringLiteral("冷冻应用");
     return c;
 }
@@ -75,11 +77,6 @@ FieldRating fieldRating(const QString& field)
     if (field == QStringLiteral("烘干应用"))
         return {3, 10, 75};
     return {3, 7.2, 54.4};
-}
-
-bool isHeatingField(const QString& field)
-{
-    return field == QStringLiteral("热泵应用") || field == QStringLiteral("烘干应用");
 }
 
 CatalogueBuilder::CatalogueBuilder(const product::EnvelopeTable& envelopes) : envelopes_(envelopes) {}

@@ -22,8 +22,6 @@ struct FieldRating {
 };
 FieldRating fieldRating(const QString& field);
 
-bool isHeatingField(const QString& field);
-
 struct CatalogueRecord {
     const Series* series = nullptr;
     const Model* model = nullptr;

@@ -12,17 +12,6 @@ namespace {
 
 using namespace product::json;
 
-Drive parseDrive(const QString& drive)
-{
-    if (drive == QLatin1String("fixed"))
-        return Drive::Fixed;
-    if (drive == QLatin1String("AC"))
-        return Drive::AcInverter;
-    if (drive == QLatin1String("DC"))
-        return Drive::DcInverter;
-    throw FormatError{QStringLiteral("unknown drive \"%1\"").arg(drive)};
-}
-
 Supply parseSupply(const QString& name, const QJsonObject& o)
 {
     Supply s;
@@ -35,7 +24,8 @@ Supply parseSupply(const QString& name, const QJsonObject& o)
     s.powerRange = text(o, QStringLiteral("powerRange"));
     s.power = text(o, QStringLiteral("power"));
     s.nominalVoltage = number(o.value(QStringLiteral("nominalVoltage")), QStringLiteral("nominalVoltage"));
-    s.drive = parseDrive(text(o, QStringLiteral("drive")));
+    s.drive = choice<Drive>(o, QStringLiteral("drive"),
+                            {{"fixed", Drive::Fixed}, {"AC", Drive::AcInverter}, {"DC", Drive::DcInverter}});
     if (s.drive == Drive::Fixed)
         s.speed = number(o.value(QStringLiteral("speed")), QStringLiteral("speed"));
     return s;
@@ -70,10 +60,8 @@ Series parseSeries(const QJsonObject& o)
     Series s;
     s.name = text(o, QStringLiteral("series"));
     s.description = text(o, QStringLiteral("description"));
-    const QString kind = text(o, QStringLiteral("compressor"));
-    require(kind == QLatin1String("rotary") || kind == QLatin1String("scroll"),
-            s.name + QStringLiteral(": unknown compressor kind"));
-    s.kind = kind == QLatin1String("rotary") ? CompressorKind::Rotary : CompressorKind::Scroll;
+    s.kind = choice<CompressorKind>(o, QStringLiteral("compressor"),
+                                    {{"rotary", CompressorKind::Rotary}, {"scroll", CompressorKind::Scroll}});
     s.field = text(o, QStringLiteral("field"));
     s.type = text(o, QStringLiteral("type"));
     for (const QJsonValue& value : array(o, QStringLiteral("refrigerants"))) {

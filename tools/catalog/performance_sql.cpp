@@ -1,5 +1,7 @@
 #include "tools/catalog/performance_sql.h"
 
+#include "data/performance_record.h"
+
 #include <cmath>
 
 namespace catalog {
@@ -53,7 +55,7 @@ QStringList sqlValues(const CatalogueRecord& r, const QString& modelName, double
 {
     const Model& m = *r.model;
     const Supply& s = *r.supply;
-    const bool heating = isHeatingField(r.series->field);
+    const bool heating = data::isHeatProducingField(r.series->field);
     QStringList v;
     v << text(modelName) << text(r.series->name) << text(r.refrigerant.refrigerant) << number(r.speed)
       << text(s.voltage) << text(s.phases) << text(s.voltageRange) << text(s.designation)

@@ -1,5 +1,7 @@
 #include "tools/catalog/rating_states.h"
 
+#include "thermo/correction.h"
+
 #include "thermo/engine/eos.h"
 #include "thermo/engine/vle.h"
 
@@ -80,13 +82,6 @@ private:
 
 }  // namespace
 
-RatingConditions ratingConditions(int conditionClass, const QString& refrigerant, double te, double tc)
-{
-    if (conditionClass == 1 || conditionClass == 2)
-        return {18.5, tc};
-    return {te + (refrigerant == QLatin1String("R407C") ? 9.0 : 11.1), tc - 8.3};
-}
-
 std::unique_ptr<RefrigerantProperties> RefrigerantProperties::create(const QString& refrigerant)
 {
     std::unique_ptr<RefrigerantProperties> properties;
@@ -126,7 +121,9 @@ double RefrigerantProperties::dischargeTemperature(double p, double s, double be
 
 RatingStates RefrigerantProperties::rating(int conditionClass, double te, double tc) const
 {
-    const RatingConditions rc = ratingConditions(conditionClass, refrigerant_, te, tc);
+    // The program's own rating conditions, so that the correction reproduces
+    // the polynomial at the rating states.
+    const thermo::RatingConditions rc = thermo::ratingConditions(conditionClass, refrigerant_.toStdString(), te, tc);
     const double toMass = 1000.0 / molarMass();  // J/mol → J/kg
     RatingStates states;
     states.evaporatingPressure = saturation(te + kKelvin).pressure;

@@ -11,16 +11,6 @@
 
 namespace catalog {
 
-// The rating suction and liquid temperatures of a condition class.
-struct RatingConditions {
-    double suction = 0;  // °C
-    double liquid = 0;   // °C
-};
-
-// Class 3 (air-conditioning): suction Te + 11.1 (R407C Te + 9), liquid
-// Tc − 8.3. Classes 1 and 2 (freezing, chilled): suction 18.5 °C, liquid Tc.
-RatingConditions ratingConditions(int conditionClass, const QString& refrigerant, double te, double tc);
-
 struct RatingStates {
     double evaporatingPressure = 0;  // kPa
     double condensingPressure = 0;   // kPa
