@@ -21,7 +21,8 @@ const char* const kExamples = R"(
 Commands:
   search             Lists the models the criteria select, as the window's result list.
   model NAME         Lists the lines of the models whose names contain NAME;
-                     with --grid, the performance table of the first (or --refrigerant) line.
+                     with --grid, the performance table of the first (or --refrigerant) line;
+                     with --speed, that line alone at the speed chosen for a variable-speed model.
   batch FILE         Answers every request of a CSV request file in one table.
 
 Conditions start from the rating conditions of the standard and the preset the
@@ -38,6 +39,7 @@ Examples:
   compsel-select search --application "Heat Pump" --refrigerant R410A --format csv
   compsel-select search --refrigerant R32 --capacity 17000 --tolerance 15 --units ip
   compsel-select model MODEL-A1 --refrigerant R22 --grid capacity
+  compsel-select model MODEL-K1 --refrigerant R32 --speed 60 --units ip
   compsel-select batch requests.csv --out results.xlsx
 
 Exit codes:

@@ -48,6 +48,15 @@ double wholeNumber(const QString& field, const QString& text, double maximum)
     return selection::asFieldHolds(numberWithin(field, text, 0, maximum), 0);
 }
 
+// A speed as the window's speed box takes it: whole r/s.
+double wholeSpeed(const QString& text)
+{
+    const double speed = numberWithin(QStringLiteral("speed"), text, 0, 999);
+    if (speed != std::floor(speed))
+        throw badInput(QStringLiteral("speed %1 is no whole number of r/s").arg(text.trimmed()));
+    return speed;
+}
+
 std::optional<double> condition(const FieldTexts& texts, const char* name, ConditionField field)
 {
     const QString text = texts.value(QLatin1String(name));
@@ -163,7 +172,7 @@ Request readRequest(const FieldTexts& texts, selection::UnitSystem unitSystem)
         r.refrigerant = texts.value(QStringLiteral("refrigerant")).trimmed();
         const QString speed = texts.value(QStringLiteral("speed")).trimmed();
         if (!speed.isEmpty())
-            r.speed = numberWithin(QStringLiteral("speed"), speed, 0, 999);
+            r.speed = wholeSpeed(speed);
     } else {
         refuseFields(texts, {QStringLiteral("speed")}, QStringLiteral("applies to a model only"));
         readCriteria(texts, unitSystem, r.criteria);

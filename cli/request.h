@@ -35,7 +35,7 @@ struct Request {
     selection::Criteria criteria;  // search: application and type as their keys
     QString model;                 // model: the text the model names contain
     QString refrigerant;           // model: the refrigerant of the line chosen; empty for the first
-    std::optional<double> speed;   // model: a speed chosen for a variable-speed model, r/s
+    std::optional<double> speed;   // model: a speed chosen for a variable-speed model, whole r/s
     selection::RatingStandard standard = selection::RatingStandard::China;
     std::optional<selection::ConditionClass> preset;
     // Conditions given, in the unit system of the run as the fields hold them.

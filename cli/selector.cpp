@@ -12,6 +12,7 @@
 #include "selection/performance_grid.h"
 #include "selection/result_cells.h"
 #include "selection/search.h"
+#include "selection/speed_points.h"
 
 namespace cli {
 
@@ -171,6 +172,57 @@ Answer Selector::criteriaAnswer(const Request& request)
     return a;
 }
 
+namespace {
+
+// The line a model request chooses: the first of its refrigerant, or the
+// first of all.
+int chosenLine(const std::vector<PerformanceRecord>& records, const Request& request)
+{
+    if (request.refrigerant.isEmpty())
+        return 0;
+    QStringList refrigerants;
+    for (int i = 0; i < int(records.size()); ++i) {
+        const QString refrigerant = records[i].text(data::col::Refrigerant);
+        if (refrigerant.compare(request.refrigerant, Qt::CaseInsensitive) == 0)
+            return i;
+        if (!refrigerants.contains(refrigerant))
+            refrigerants << refrigerant;
+    }
+    throw Failure{BadInput, QStringLiteral("%1 lists no line with refrigerant %2; it lists %3")
+                                .arg(request.model, request.refrigerant, refrigerants.join(QStringLiteral(", ")))};
+}
+
+QString lineName(const PerformanceRecord& record)
+{
+    return QStringLiteral("%1 (%2)").arg(record.text(data::col::Model), record.text(data::col::Refrigerant));
+}
+
+}  // namespace
+
+// The speed points of the chosen line's model and refrigerant, for a speed
+// the window's speed box can take for that line.
+Selector::SpeedChoice Selector::speedChoice(double speed, const PerformanceRecord& record)
+{
+    const QString range = record.text(data::col::SpeedRange);
+    if (!data::isVariableSpeedRange(range))
+        throw Failure{BadInput, QStringLiteral("%1 runs at a fixed speed; speed applies to variable-speed models")
+                                    .arg(lineName(record))};
+    SpeedChoice choice{speed, readListed(data::speedPointsStatement(record.text(data::col::Model),
+                                                                    record.text(data::col::Refrigerant)))};
+    if (!selection::canChooseSpeed(choice.points, speed)) {
+        const data::SpeedLimits limits = data::speedRangeLimits(range);
+        throw Failure{BadInput, QStringLiteral("speed %1 is outside %2's range %3 to %4 r/s")
+                                    .arg(speed)
+                                    .arg(lineName(record))
+                                    .arg(limits.minimum)
+                                    .arg(limits.maximum)};
+    }
+    return choice;
+}
+
+// The model's lines as the window lists them, or those of the chosen
+// refrigerant; with a speed, the chosen line alone at that speed,
+// interpolated across the speed points (it keeps its own record).
 Answer Selector::modelAnswer(const Request& request, std::optional<units::ShownQuantity> grid)
 {
     Listing l;
@@ -182,59 +234,35 @@ Answer Selector::modelAnswer(const Request& request, std::optional<units::ShownQ
                         m_unitSystem, {});
     if (l.records.empty())
         return a;
-    QStringList refrigerants;
-    if (!request.refrigerant.isEmpty()) {
-        l.chosen = -1;
-        for (int i = 0; i < int(l.records.size()); ++i) {
-            const QString refrigerant = l.records[i].text(data::col::Refrigerant);
-            if (l.chosen < 0 && refrigerant.compare(request.refrigerant, Qt::CaseInsensitive) == 0)
-                l.chosen = i;
-            if (!refrigerants.contains(refrigerant))
-                refrigerants << refrigerant;
-        }
-        if (l.chosen < 0)
-            throw Failure{BadInput, QStringLiteral("%1 lists no line with refrigerant %2; it lists %3")
-                                        .arg(request.model, request.refrigerant, refrigerants.join(QStringLiteral(", ")))};
-    }
-    if (request.speed)
-        checkSpeed(*request.speed, l.records[l.chosen]);
+    l.chosen = chosenLine(l.records, request);
+    const PerformanceRecord& chosen = l.records[l.chosen];
+    const std::optional<SpeedChoice> speed =
+        request.speed ? std::optional<SpeedChoice>(speedChoice(*request.speed, chosen)) : std::nullopt;
     settle(request, l);
     evaluate(l);
     a.conditionClass = l.conditionClass;
     a.shown = l.shown;
-    const QString chosenRefrigerant = l.records[l.chosen].text(data::col::Refrigerant);
-    for (const selection::ResultLine& line : l.lines) {
-        if (request.refrigerant.isEmpty() || line.record.text(data::col::Refrigerant) == chosenRefrigerant)
-            a.lines << selection::listLine(line, l.context).cells;
+    if (speed) {
+        selection::ResultLine& line = l.lines[l.chosen];
+        const std::optional<selection::ResultLine> atSpeed =
+            selection::lineAtSpeed(speed->points, l.point, speed->speed, m_evaluator);
+        line.evaluation = atSpeed->evaluation;
+        line.speed = atSpeed->speed;
+        a.lines << selection::listLine(line, l.context).cells;
+    } else {
+        for (const selection::ResultLine& line : l.lines) {
+            if (request.refrigerant.isEmpty()
+                || line.record.text(data::col::Refrigerant) == chosen.text(data::col::Refrigerant))
+                a.lines << selection::listLine(line, l.context).cells;
+        }
     }
     if (grid)
-        a.grid = gridOf(l.records[l.chosen], l.point, *grid);
+        a.grid = gridOf(chosen, l.point, *grid, speed ? &*speed : nullptr);
     return a;
 }
 
-// A speed for the chosen line of a variable-speed model, within its range.
-// The line at that speed comes from the selection core's interpolation
-// between the model's speed points, which this build does not have yet.
-void Selector::checkSpeed(double speed, const PerformanceRecord& record)
-{
-    const QString range = record.text(data::col::SpeedRange);
-    const QString line = QStringLiteral("%1 (%2)").arg(record.text(data::col::Model), record.text(data::col::Refrigerant));
-    if (!data::isVariableSpeedRange(range))
-        throw Failure{BadInput, QStringLiteral("%1 runs at a fixed speed; speed applies to variable-speed models").arg(line)};
-    const data::SpeedLimits limits = data::speedRangeLimits(range);
-    if (speed < limits.minimum || speed > limits.maximum)
-        throw Failure{BadInput, QStringLiteral("speed %1 is outside %2's range %3 to %4 r/s")
-                                    .arg(speed)
-                                    .arg(line)
-                                    .arg(limits.minimum)
-                                    .arg(limits.maximum)};
-    throw Failure{BadInput, QStringLiteral("a speed between the speed points of %1 needs the speed interpolation, "
-                                           "which this build does not have yet")
-                                .arg(line)};
-}
-
 GridAnswer Selector::gridOf(const PerformanceRecord& record, const selection::OperatingPoint& point,
-                            units::ShownQuantity quantity)
+                            units::ShownQuantity quantity, const SpeedChoice* speed)
 {
     GridAnswer g;
     g.quantity = quantity;
@@ -245,8 +273,10 @@ GridAnswer Selector::gridOf(const PerformanceRecord& record, const selection::Op
     if (product::findGridEntries(gridTable(), key).isEmpty())
         throw Failure{NothingFound, QStringLiteral("%1 (%2) has no performance table: no grid for envelope key '%3'")
                                         .arg(g.model, g.refrigerant, key)};
+    const data::AppliedGrid applied = data::applyGridEntries(gridTable(), key, {});
     const selection::PerformanceGrid grid =
-        selection::evaluateGrid(record, data::applyGridEntries(gridTable(), key, {}), point, m_evaluator);
+        speed ? *selection::gridAtSpeed(speed->points, applied, point, speed->speed, m_evaluator)
+              : selection::evaluateGrid(record, applied, point, m_evaluator);
     // A model is listed with cooling capacity: a heat pump shows its cooling.
     const bool heatPumpCooling = data::isHeatProducingField(record.text(data::col::ApplicationField));
     const data::GridHeaderTexts headers = data::gridHeaderTexts(grid.temperatures, m_unitSystem);

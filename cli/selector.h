@@ -49,13 +49,18 @@ public:
 
 private:
     struct Listing;
+    // A speed chosen for a variable-speed line, with its model's speed points.
+    struct SpeedChoice {
+        double speed;
+        std::vector<data::PerformanceRecord> points;
+    };
     Answer criteriaAnswer(const Request& request);
     Answer modelAnswer(const Request& request, std::optional<units::ShownQuantity> grid);
     void settle(const Request& request, Listing& listing);
     void evaluate(Listing& listing);
-    void checkSpeed(double speed, const data::PerformanceRecord& record);
+    SpeedChoice speedChoice(double speed, const data::PerformanceRecord& record);
     GridAnswer gridOf(const data::PerformanceRecord& record, const selection::OperatingPoint& point,
-                      units::ShownQuantity quantity);
+                      units::ShownQuantity quantity, const SpeedChoice* speed);
 
     QString m_libraryDirectory;
     selection::UnitSystem m_unitSystem;

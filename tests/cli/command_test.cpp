@@ -103,8 +103,7 @@ TEST_F(Command, RefusesBadInputWithItsMessageAndExitCode)
          "MODEL-A1 lists no line with refrigerant R32; it lists R22, R410A, R407C"},
         {{"model", "MODEL-A2", "--speed", "60"}, cli::BadInput, "MODEL-A2 (R22) runs at a fixed speed"},
         {{"model", "MODEL-K1", "--speed", "200"}, cli::BadInput, "speed 200 is outside MODEL-K1 (R410A)'s range 30 to 90"},
-        // Until the selection core interpolates between speed points.
-        {{"model", "MODEL-K1", "--speed", "60"}, cli::BadInput, "needs the speed interpolation"},
+        {{"model", "MODEL-K1", "--speed", "60.5"}, cli::BadInput, "speed 60.5 is no whole number of r/s"},
         {{"model", "NO-SUCH-MODEL"}, cli::NothingFound, "no model name contains 'NO-SUCH-MODEL'"},
         {{"search", "--application", "Drying", "--refrigerant", "R134a", "--capacity", "100"}, cli::NothingFound,
          "no model matches the criteria"},

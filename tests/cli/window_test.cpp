@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -172,6 +173,8 @@ bool chooseModelInWindow(MainWindow& w, const QString& model, const Options& o)
         click(w, buttons.value(o.value(QStringLiteral("grid"))));
     }
     setPresetAndConditions(w, o);
+    if (o.contains(QStringLiteral("speed")))
+        child<QSpinBox>(&w, "spinBox_zhuansu")->setValue(o.value(QStringLiteral("speed")).toInt());
     return true;
 }
 
@@ -287,6 +290,13 @@ private slots:
         model("model at other conditions, power table, AHRI", "MODEL-B2",
               {{"te", "0"}, {"tc", "50"}, {"grid", "power"}, {"standard", "AHRI"}});
         model("current table, IP", "MODEL-D1", {{"grid", "current"}, {"units", "ip"}, {"sc", "10"}});
+        model("variable speed between speed points", "MODEL-K1",
+              {{"refrigerant", "R32"}, {"speed", "60"}, {"grid", "capacity"}});
+        model("variable speed at other conditions, IP", "MODEL-K3",
+              {{"refrigerant", "R410A"}, {"speed", "95"}, {"te", "20"}, {"tc", "110"}, {"grid", "massflow"},
+               {"units", "ip"}});
+        model("variable speed, R407C line, EN", "MODEL-V2",
+              {{"refrigerant", "R407C"}, {"speed", "70"}, {"standard", "EN"}, {"grid", "power"}});
     }
 
     void commandListsWhatTheWindowLists()
@@ -299,7 +309,10 @@ private slots:
             child<QAction>(&w, "action_english")->trigger();
         QVERIFY(model.isEmpty() ? searchInWindow(w, options) : chooseModelInWindow(w, model, options));
         Rows window = listed(w);
-        if (!model.isEmpty() && options.contains(QStringLiteral("refrigerant"))) {
+        if (options.contains(QStringLiteral("speed"))) {
+            // The command gives the chosen line alone, at its speed.
+            window = Rows{window.value(child<QTableWidget>(&w, "tableWidget_liebiao")->currentRow())};
+        } else if (!model.isEmpty() && options.contains(QStringLiteral("refrigerant"))) {
             Rows chosen;
             for (const QStringList& row : window)
                 if (row[1] == options.value(QStringLiteral("refrigerant")))
