@@ -103,7 +103,8 @@ std::unique_ptr<data::DatabaseSession> openDatabase(const QString& path)
     data::setDatabaseFileName(path);
     auto session = std::make_unique<data::DatabaseSession>();
     if (!session->isOpen())
-        throw Failure{DatabaseProblem, QStringLiteral("cannot open the database %1").arg(path)};
+        throw Failure{DatabaseProblem,
+                      QStringLiteral("cannot open the database %1: %2").arg(path, data::lastDatabaseError())};
     return session;
 }
 

@@ -35,8 +35,8 @@ std::vector<PerformanceRecord> readListed(const data::Statement& statement)
     bool ran = false;
     std::vector<PerformanceRecord> records = selection::readRecords(statement, &ran);
     if (!ran)
-        throw Failure{DatabaseProblem,
-                      QStringLiteral("cannot read the Performance table of %1").arg(data::databaseFileName())};
+        throw Failure{DatabaseProblem, QStringLiteral("cannot read the Performance table of %1: %2")
+                                           .arg(data::databaseFileName(), data::lastDatabaseError())};
     return records;
 }
 
