@@ -224,14 +224,17 @@ void MainWindow::restyleQuantityButtons()
     }
 }
 
+// The grid holds every quantity of each point: the table and the curves
+// show the chosen one without a new search, so the conditions, the class and
+// a chosen speed stay as they are.
 void MainWindow::chooseQuantity(units::ShownQuantity quantity)
 {
     m_quantity = quantity;
     restyleQuantityButtons();
     if (m_lines.empty())
         return;
-    rerunSearch();
-    loadRowDetails(ui->tableWidget_liebiao->currentRow());
+    renderPerformanceGrid();
+    drawPerformanceCurves();
 }
 
 void MainWindow::on_pushButton_xingnengbiao_zhilengliang_clicked()

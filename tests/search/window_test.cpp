@@ -194,6 +194,27 @@ private slots:
         QVERIFY(!cell(child<QTableWidget>(&w, "tableWidget_xingnengbiao"), 2, 1).isEmpty());
     }
 
+    // The grid holds every quantity: a quantity button shows another one
+    // without a search, and keeps the condition class the user chose.
+    void quantityButtonsShowTheGridWithoutASearch()
+    {
+        FixtureDatabase db(models(1));
+        MainWindow w;
+        child<QPushButton>(&w, "pushButton_lengcang")->click();
+        QCOMPARE(w.conditionClass(), selection::ConditionClass::Chilled);
+        auto* grid = child<QTableWidget>(&w, "tableWidget_xingnengbiao");
+        const QString capacity = cell(grid, 2, 1);
+        const int evaluations = w.evaluationsRun();
+
+        child<QPushButton>(&w, "pushButton_xingnengquxian_yasuojigonglv")->click();
+        QCOMPARE(w.performanceQuantity(), units::ShownQuantity::Power);
+        QCOMPARE(w.conditionClass(), selection::ConditionClass::Chilled);
+        QCOMPARE(w.evaluationsRun(), evaluations);
+        QVERIFY(!cell(grid, 2, 1).isEmpty() && cell(grid, 2, 1) != capacity);
+        child<QPushButton>(&w, "pushButton_xingnengbiao_zhilengliang")->click();
+        QCOMPARE(cell(grid, 2, 1), capacity);
+    }
+
     void variableSpeedRowSetsTheSpeedRange()
     {
         QList<FixtureRecord> records = models(3);  // the third has a fixed speed
