@@ -237,12 +237,14 @@ MixtureSaturation newtonSaturation(const Mixture& mixture, double T, const Compo
     return failure<MixtureSaturation>("phase equilibrium did not converge", options.maxIterations);
 }
 
-// The highest critical temperature of the components: no mixture of them has
-// a bubble or dew point above it.
-double highestCriticalTemperature(const Mixture& mixture) {
-    double T = 0;
-    for (int i = 0; i < mixture.size(); ++i) T = std::max(T, mixture.component(i).fluid().Tc);
-    return T;
+// Why a mixture has no bubble or dew point at T, or null when it may have
+// one: none below its lowest temperature, and none above the highest
+// critical temperature of its components.
+const char* outsideSaturationRange(const Mixture& mixture, double T) {
+    if (!(T >= mixture.limits().Tmin)) return "temperature below the triple point";
+    for (int i = 0; i < mixture.size(); ++i)
+        if (T <= mixture.component(i).fluid().Tc) return nullptr;
+    return "no phase equilibrium above the critical temperatures";
 }
 
 // Within a few kelvin of the critical region the Raoult start falls to the
@@ -255,8 +257,7 @@ MixtureSaturation followedSaturation(const Mixture& mixture, double T, const Com
                                      SaturationKind kind, const VleOptions& options) {
     constexpr double kFirstStep = 2, kSmallestStep = 0.01;
     constexpr int kMaxAttempts = 100;
-    if (T > highestCriticalTemperature(mixture))
-        return failure<MixtureSaturation>("no phase equilibrium above the critical temperatures", 0);
+    if (const char* problem = outsideSaturationRange(mixture, T)) return failure<MixtureSaturation>(problem);
     MixtureSaturation last;
     for (double from = T - 5; !last.success && from >= T - 50; from -= 5)
         last = newtonSaturation(mixture, from, z, kind, raoultStart(mixture, from, z, kind), options);
@@ -279,7 +280,7 @@ MixtureSaturation followedSaturation(const Mixture& mixture, double T, const Com
 MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Composition& z,
                                   SaturationKind kind, const MixtureSaturation* guess,
                                   const VleOptions& options) {
-    if (!(T >= mixture.limits().Tmin)) return failure<MixtureSaturation>("temperature below the triple point");
+    if (const char* problem = outsideSaturationRange(mixture, T)) return failure<MixtureSaturation>(problem);
     const MixtureSaturation direct =
         newtonSaturation(mixture, T, z, kind, guess ? *guess : raoultStart(mixture, T, z, kind), options);
     return direct.success ? direct : followedSaturation(mixture, T, z, kind, options);

@@ -54,13 +54,6 @@ bool CurrentFluid::selectMixture(std::string_view file) {
     return true;
 }
 
-int CurrentFluid::components() const { return mixture_ ? mixture_->size() : pure_ ? 1 : 0; }
-
-Composition CurrentFluid::composition() const {
-    if (mixture_) return mixture_->standardComposition();
-    return {1.0};
-}
-
 double CurrentFluid::molarMass(const Composition& x) const {
     if (mixture_) return mixture_->molarMass(x);
     return pure_ ? pure_->molarMass() : 0;
@@ -71,12 +64,14 @@ MixtureSaturation CurrentFluid::saturation(double T, const Composition& z, Satur
     if (!pure_) return failure<MixtureSaturation>("no fluid selected");
     const SaturationResult pure = engine::saturation(*pure_, T);
     MixtureSaturation s;
-    static_cast<SolverStatus&>(s) = pure;
+    s.success = pure.success;
+    s.message = pure.message;
+    s.iterations = pure.iterations;
     s.T = T;
     s.p = kind == SaturationKind::Bubble ? pure.pBubble : pure.pDew;
     s.rhoL = pure.rhoL;
     s.rhoV = pure.rhoV;
-    s.x = s.y = composition();
+    s.x[0] = s.y[0] = 1;
     return s;
 }
 

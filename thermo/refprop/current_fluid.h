@@ -25,9 +25,11 @@ public:
 
     // Components of the selected fluid: 1 for a pure fluid, 0 while none is
     // selected.
-    int components() const;
+    int components() const { return mixture_ ? mixture_->size() : pure_ ? 1 : 0; }
     // The blend's own composition, or the one component of a pure fluid.
-    engine::Composition composition() const;
+    engine::Composition composition() const {
+        return mixture_ ? mixture_->standardComposition() : engine::Composition{1.0};
+    }
     double molarMass(const engine::Composition& x) const;  // g/mol
 
     // Bubble or dew point at T. A pure fluid has x = y = (1); a pseudo-pure

@@ -24,7 +24,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <string_view>
 
 #include "thermo/refprop/current_fluid.h"
@@ -84,24 +83,23 @@ struct Report {
     }
 };
 
-// Runs a routine body, turning any exception into an error code.
+// Runs a routine's body, turning any exception into an error code; the
+// body's answer, or an empty one after an exception.
 template <typename Body>
-void guarded(const Report& report, Body&& body) {
+auto guarded(const Report& report, Body&& body) -> decltype(body()) {
     try {
-        body();
+        return body();
     } catch (...) {
         report.error(kInternal, "internal error");
+        return decltype(body())();
     }
 }
 
 // The caller's composition, normalized, for the current fluid; false when it
-// is no composition of it. A pure fluid takes none: its own is used.
+// is no composition of it. A pure fluid takes none: out stays as it is.
 bool readComposition(const double* z, Composition& out) {
     const int n = current.components();
-    if (n == 1) {
-        out = current.composition();
-        return true;
-    }
+    if (n == 1) return true;
     double sum = 0;
     for (int i = 0; i < n; ++i) {
         if (!(z[i] >= 0 && z[i] <= 1)) return false;
@@ -113,30 +111,10 @@ bool readComposition(const double* z, Composition& out) {
     return true;
 }
 
-// The composition of a property call for the current fluid, normalized;
-// false, with the error reported, without a fluid or for a composition that
-// is not the fluid's.
-bool callComposition(const double* z, Composition& out, const Report& report) {
-    if (!current.components()) {
-        report.error(kNoFluid, "no fluid selected");
-        return false;
-    }
-    if (!readComposition(z, out)) {
-        report.error(kNoState, "composition does not match the fluid");
-        return false;
-    }
-    return true;
-}
-
-void clearCompositions(double* x, double* y) {
-    std::fill(x, x + kCompositionSize, 0.0);
-    std::fill(y, y + kCompositionSize, 0.0);
-}
-
 // The composition's components, then zeros.
 void writeComposition(const Composition& c, double* out) {
-    const int n = current.components();
-    for (int i = 0; i < kCompositionSize; ++i) out[i] = i < n ? c[i] : 0;
+    std::fill(out, out + kCompositionSize, 0.0);
+    for (int i = 0, n = current.components(); i < n; ++i) out[i] = c[i];
 }
 
 // The reference library's quality: the vapour fraction in two phases, its
@@ -151,30 +129,67 @@ double qualityCode(const FlashResult& f) {
     return f.quality;
 }
 
-bool allFinite(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
-}
-
-bool allPositive(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double v) { return v > 0 && std::isfinite(v); });
-}
+bool finite(double v) { return std::isfinite(v); }
+bool positive(double v) { return v > 0 && std::isfinite(v); }
 
 // The last guard: the engine keeps to each fluid's limits, and an answer
 // with a value that is not finite, a pressure or density that is not
 // positive, or a composition outside [0, 1] is no answer.
 bool isState(const Composition& x) {
-    return std::all_of(x.begin(), x.end(), [](double v) { return v >= 0 && v <= 1; });
+    for (int i = 0, n = current.components(); i < n; ++i)
+        if (!(x[i] >= 0 && x[i] <= 1)) return false;
+    return true;
 }
 
 bool isState(const MixtureSaturation& s) {
-    return allPositive({s.p, s.rhoL, s.rhoV}) && isState(s.x) && isState(s.y);
+    return positive(s.p) && positive(s.rhoL) && positive(s.rhoV) && isState(s.x) && isState(s.y);
 }
 
 bool isState(const MixtureFlash& f) {
+    const State& s = f.state;
     const bool twoPhase = f.region == Region::TwoPhase;
-    return allPositive({f.state.rho, f.rhoL, f.rhoV}) && allFinite({f.state.u, f.state.h, f.state.s}) &&
-           (twoPhase ? f.quality >= 0 && f.quality <= 1 : allFinite({f.state.cv, f.state.cp, f.state.w})) &&
+    return positive(s.rho) && positive(f.rhoL) && positive(f.rhoV) && finite(s.u) && finite(s.h) &&
+           finite(s.s) &&
+           (twoPhase ? f.quality >= 0 && f.quality <= 1 : finite(s.cv) && finite(s.cp) && finite(s.w)) &&
            isState(f.x) && isState(f.y);
+}
+
+// The empty answer of a refused call, its error reported.
+template <typename Answer>
+Answer refuse(const Report& report, int code, std::string_view text) {
+    report.error(code, text);
+    return {};
+}
+
+// SATTdll's answer: the bubble (kph 1) or dew point (kph 2) at T, or an empty
+// answer with the error reported.
+MixtureSaturation saturationAnswer(double T, const double* z, int kph, const Report& report) {
+    if (!current.components()) return refuse<MixtureSaturation>(report, kNoFluid, "no fluid selected");
+    Composition composition{};
+    if (!readComposition(z, composition))
+        return refuse<MixtureSaturation>(report, kNoState, "composition does not match the fluid");
+    if (kph != 1 && kph != 2)
+        return refuse<MixtureSaturation>(report, kBadPhaseFlag, "phase flag must be 1 or 2");
+    MixtureSaturation s =
+        current.saturation(T, composition, kph == 1 ? SaturationKind::Bubble : SaturationKind::Dew);
+    if (!s.success) return refuse<MixtureSaturation>(report, kNoState, s.message);
+    if (!isState(s)) return refuse<MixtureSaturation>(report, kNoState, "no finite saturation state");
+    report.success();
+    return s;
+}
+
+// TPFLSHdll's answer: the state at (T, p), or an empty answer with the error
+// reported.
+MixtureFlash flashAnswer(double T, double p, const double* z, const Report& report) {
+    if (!current.components()) return refuse<MixtureFlash>(report, kNoFluid, "no fluid selected");
+    Composition composition{};
+    if (!readComposition(z, composition))
+        return refuse<MixtureFlash>(report, kNoState, "composition does not match the fluid");
+    MixtureFlash f = current.flash(T, p, composition);
+    if (!f.success) return refuse<MixtureFlash>(report, kNoState, f.message);
+    if (!isState(f)) return refuse<MixtureFlash>(report, kNoState, "no finite state");
+    report.success();
+    return f;
 }
 
 }  // namespace
@@ -224,23 +239,12 @@ RP_EXPORT void SETMIXTUREdll(char* hmxnme, double* z, int* ierr, long lhmxnme) {
 RP_EXPORT void SATTdll(double* T, double* z, int* kph, double* P, double* Dl, double* Dv, double* x,
                        double* y, int* ierr, char* herr, long lherr) {
     const Report report{ierr, herr, lherr, "SATTdll"};
-    guarded(report, [&] {
-        *P = *Dl = *Dv = 0;
-        clearCompositions(x, y);
-        Composition composition;
-        if (!callComposition(z, composition, report)) return;
-        if (*kph != 1 && *kph != 2) return report.error(kBadPhaseFlag, "phase flag must be 1 or 2");
-        const MixtureSaturation s =
-            current.saturation(*T, composition, *kph == 1 ? SaturationKind::Bubble : SaturationKind::Dew);
-        if (!s.success) return report.error(kNoState, s.message);
-        if (!isState(s)) return report.error(kNoState, "no finite saturation state");
-        *P = s.p;
-        *Dl = s.rhoL;
-        *Dv = s.rhoV;
-        writeComposition(s.x, x);
-        writeComposition(s.y, y);
-        report.success();
-    });
+    const MixtureSaturation answer = guarded(report, [&] { return saturationAnswer(*T, z, *kph, report); });
+    *P = answer.p;
+    *Dl = answer.rhoL;
+    *Dv = answer.rhoV;
+    writeComposition(answer.x, x);
+    writeComposition(answer.y, y);
 }
 
 // One phase: D = Dl = Dv, x = y = z, q = -998 for a liquid, 998 for a vapour
@@ -250,36 +254,27 @@ RP_EXPORT void TPFLSHdll(double* T, double* P, double* z, double* D, double* Dl,
                          double* y, double* q, double* e, double* h, double* s, double* cv,
                          double* cp, double* w, int* ierr, char* herr, long lherr) {
     const Report report{ierr, herr, lherr, "TPFLSHdll"};
-    guarded(report, [&] {
-        *D = *Dl = *Dv = *q = *e = *h = *s = *cv = *cp = *w = 0;
-        clearCompositions(x, y);
-        Composition composition;
-        if (!callComposition(z, composition, report)) return;
-        const MixtureFlash f = current.flash(*T, *P, composition);
-        if (!f.success) return report.error(kNoState, f.message);
-        if (!isState(f)) return report.error(kNoState, "no finite state");
-        const bool twoPhase = f.region == Region::TwoPhase;
-        *D = f.state.rho;
-        *Dl = f.rhoL;
-        *Dv = f.rhoV;
-        writeComposition(f.x, x);
-        writeComposition(f.y, y);
-        *q = qualityCode(f);
-        *e = f.state.u;
-        *h = f.state.h;
-        *s = f.state.s;
-        *cv = twoPhase ? kUndefined : f.state.cv;
-        *cp = twoPhase ? kUndefined : f.state.cp;
-        *w = twoPhase ? kUndefined : f.state.w;
-        report.success();
-    });
+    const MixtureFlash answer = guarded(report, [&] { return flashAnswer(*T, *P, z, report); });
+    const bool twoPhase = answer.region == Region::TwoPhase;
+    *D = answer.state.rho;
+    *Dl = answer.rhoL;
+    *Dv = answer.rhoV;
+    writeComposition(answer.x, x);
+    writeComposition(answer.y, y);
+    *q = answer.success ? qualityCode(answer) : 0;
+    *e = answer.state.u;
+    *h = answer.state.h;
+    *s = answer.state.s;
+    *cv = twoPhase ? kUndefined : answer.state.cv;
+    *cp = twoPhase ? kUndefined : answer.state.cp;
+    *w = twoPhase ? kUndefined : answer.state.w;
 }
 
 // Molar mass (g/mol) of the current fluid at composition z; 0 without a
 // fluid or for a composition that is not the fluid's.
 RP_EXPORT void WMOLdll(double* z, double* wmm) {
     *wmm = 0;
-    Composition normalized, given{};
+    Composition normalized{}, given{};
     if (!current.components() || !readComposition(z, normalized)) return;
     // The fractions as passed, not normalized, so that they weigh exactly as given.
     std::copy(z, z + current.components(), given.begin());
