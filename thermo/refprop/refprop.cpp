@@ -113,8 +113,9 @@ bool readComposition(const double* z, Composition& out) {
 
 // The composition's components, then zeros.
 void writeComposition(const Composition& c, double* out) {
-    std::fill(out, out + kCompositionSize, 0.0);
-    for (int i = 0, n = current.components(); i < n; ++i) out[i] = c[i];
+    const int n = current.components();
+    std::copy_n(c.begin(), n, out);
+    std::fill(out + n, out + kCompositionSize, 0.0);
 }
 
 // The reference library's quality: the vapour fraction in two phases, its
