@@ -5,6 +5,7 @@ Reads fluid descriptions in the common JSON layout of multiparameter
 equations of state (EOS[0].alphar, alpha0, STATES, SUPERANCILLARY,
 ANCILLARIES) and writes one C++ source per fluid into thermo/engine/fluids/,
 plus the check values of the tests into tests/engine/check_values.inc.
+The source of a new fluid is then added to thermo/engine/CMakeLists.txt.
 
 Units of the tables: K, kPa, mol/L, J/mol.
 

@@ -133,7 +133,9 @@ TEST(ReferenceState, SaturatedLiquidAtZeroCelsiusFollowsIir) {
         const State liquid = model.state(273.15, sat.rhoL);
         EXPECT_NEAR(liquid.h / fluid->molarMass, 200.0, 1e-9);  // J/g
         EXPECT_NEAR(liquid.s / fluid->molarMass, 1.0, 1e-12);   // J/(g K)
-        if (fluid->pseudoPure()) EXPECT_NEAR(liquid.p, sat.pBubble, 1e-9 * sat.pBubble);
+        if (fluid->pseudoPure()) {
+            EXPECT_NEAR(liquid.p, sat.pBubble, 1e-9 * sat.pBubble);
+        }
     }
 }
 

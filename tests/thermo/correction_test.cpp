@@ -23,15 +23,8 @@ struct Library {
 
 const Library kFake{"Fake", FAKE_REFPROP_DIR, FAKE_EXACT_FILE};
 const Library kFakeWithoutMolarMass{"FakeNoWmol", FAKE_REFPROP_DIR, FAKE_UNDERSCORE_FILE};
+const Library kReal{"Real", REAL_REFPROP_DIR, ""};
 
-std::vector<Library> librariesUnderTest()
-{
-    std::vector<Library> libraries{kFake};
-#ifdef REAL_REFPROP_DIR
-    libraries.push_back({"Real", REAL_REFPROP_DIR, ""});
-#endif
-    return libraries;
-}
 
 thermo::CoefficientSets sampleCoefficients()
 {
@@ -163,7 +156,7 @@ TEST_P(Correction, EvaluationComputesAllFiveAndUnloads)
     EXPECT_FALSE(thermo::refpropLoaded());
 }
 
-INSTANTIATE_TEST_SUITE_P(Libraries, Correction, ::testing::ValuesIn(librariesUnderTest()),
+INSTANTIATE_TEST_SUITE_P(Libraries, Correction, ::testing::Values(kFake, kReal),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(CorrectionOnFake, CapacityFollowsSuctionDensityAndEnthalpyDifferences)
@@ -211,9 +204,6 @@ TEST(CorrectionOnFake, RefusedMixtureGivesNoCapacity)
     EXPECT_FALSE(std::isfinite(r.capacity) || std::isfinite(r.cop) || std::isfinite(r.massFlow));
     EXPECT_TRUE(std::isfinite(r.current));
 }
-
-#ifdef REAL_REFPROP_DIR
-const Library kReal{"Real", REAL_REFPROP_DIR, ""};
 
 TEST(CorrectionOnRealLibrary, MassFlowOfR134aAtRatingConditions)
 {
@@ -272,13 +262,13 @@ TEST(CorrectionOnRealLibrary, BlendCapacityIsSmoothAtSmallSuperheat)
         for (double sh : {0.0, 0.01, 1.0, 5.0, 11.1}) {
             const CorrectionResult r = thermo::correctToConditions(inputFor(kReal, blend, {-10, 45, sh, 8.3}));
             EXPECT_GT(r.capacity, 0) << blend << " SH " << sh;
-            if (previous > 0)
+            if (previous > 0) {
                 EXPECT_NEAR(r.capacity, previous, 0.05 * previous) << blend << " SH " << sh;
+            }
             previous = r.capacity;
         }
     }
 }
-#endif
 
 TEST(Correction, MissingLibraryGivesPowerAndCurrentOnly)
 {

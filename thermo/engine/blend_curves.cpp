@@ -4,27 +4,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "thermo/engine/chebyshev.h"
+
 namespace thermo::engine {
 
 namespace blend_curves {
 extern const BlendCurves kAll[];
 extern const int kCount;
 }  // namespace blend_curves
-
-namespace {
-
-// sum c_k T_k(x) by Clenshaw's recurrence.
-double chebyshev(const double* c, int n, double x) {
-    double b1 = 0, b2 = 0;
-    for (int k = n - 1; k >= 1; --k) {
-        const double b0 = 2 * x * b1 - b2 + c[k];
-        b2 = b1;
-        b1 = b0;
-    }
-    return x * b1 - b2 + c[0];
-}
-
-}  // namespace
 
 const BlendCurves* findBlendCurves(const BlendData& blend) {
     for (int i = 0; i < blend_curves::kCount; ++i)
@@ -49,7 +36,7 @@ MixtureSaturation tabulatedSaturation(const Mixture& mixture, double T, Saturati
     const int quantities = 3 + components;
     const double* c = curves.coefficients +
                       ((i * 2 + (kind == SaturationKind::Dew ? 1 : 0)) * quantities) * BlendCurves::kTerms;
-    auto value = [&](int q) { return std::exp(chebyshev(c + q * BlendCurves::kTerms, BlendCurves::kTerms, x)); };
+    auto value = [&](int q) { return std::exp(chebyshevSum(c + q * BlendCurves::kTerms, BlendCurves::kTerms, x)); };
     s.p = value(0);
     s.rhoL = value(1);
     s.rhoV = value(2);

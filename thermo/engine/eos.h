@@ -34,6 +34,18 @@ struct State {
 
 class Isotherm;
 
+// The range in which an equation of state answers: temperatures from Tmin to
+// Tmax, pressures from kLowestPressure to pmax. The lowest pressure lies far
+// below any state of use and keeps every density a normal floating-point
+// number.
+struct Limits {
+    static constexpr double kLowestPressure = 1e-100;  // kPa
+    double Tmin, Tmax, pmax;                           // K, K, kPa
+};
+
+// Why (T, p) lies outside the limits, or null when it lies within them.
+const char* outsideLimits(const Limits& limits, double T, double p);
+
 // The equation of state of one fluid.
 class Model {
 public:
@@ -47,6 +59,8 @@ public:
     double molarMass() const { return fluid_->molarMass; }  // g/mol
     double reducingTemperature() const { return fluid_->Tr; }
     double reducingDensity() const { return fluid_->rhor; }
+    // From the triple point to the upper limits of the equation of state.
+    Limits limits() const { return {fluid_->Ttriple, fluid_->Tmax, fluid_->pmax}; }
 
     // Residual part alphar(tau, delta) with its scaled derivatives.
     HelmholtzDerivatives alphar(double tau, double delta) const;
@@ -105,10 +119,23 @@ struct DensityOptions {
     double guess = 0;          // mol/L; 0 lets the solver choose one
 };
 
-struct DensityResult {
+// What every solver reports besides its values.
+struct SolverStatus {
     bool success = false;
     const char* message = "";
     int iterations = 0;
+};
+
+// The result of a solver that failed after the given iterations.
+template <typename Result>
+Result failure(const char* message, int iterations = 0) {
+    Result r;
+    r.message = message;
+    r.iterations = iterations;
+    return r;
+}
+
+struct DensityResult : SolverStatus {
     double rho = 0;
 };
 
@@ -123,10 +150,7 @@ struct SaturationOptions {
     DensityOptions density;  // for the phase densities of pseudo-pure fluids
 };
 
-struct SaturationResult {
-    bool success = false;
-    const char* message = "";
-    int iterations = 0;
+struct SaturationResult : SolverStatus {
     // Pure fluid: pBubble == pDew. Pseudo-pure fluid: rhoL is the liquid at the
     // bubble point, rhoV the vapour at the dew point, both at T.
     double pBubble = 0, pDew = 0, rhoL = 0, rhoV = 0;
@@ -144,10 +168,7 @@ struct FlashOptions {
     DensityOptions density;
 };
 
-struct FlashResult {
-    bool success = false;
-    const char* message = "";
-    int iterations = 0;
+struct FlashResult : SolverStatus {
     Region region = Region::Liquid;
     // The bulk state. In two phases u, h, s and rho are those of the whole;
     // cv, cp and w are NaN there.
@@ -156,7 +177,11 @@ struct FlashResult {
     double rhoL = 0, rhoV = 0;  // the phases present; both the density in one phase
 };
 
-// State at given temperature and pressure.
+// Two phases of quality q (moles of vapour per mole) at (T, p), made of the
+// given liquid and vapour: rho, u, h and s of the whole, cv, cp and w NaN.
+FlashResult twoPhaseFlash(double T, double p, double q, const State& liquid, const State& vapour);
+
+// State at given temperature and pressure, within the model's limits.
 // A pure fluid is liquid above its saturation pressure and vapour below it.
 // A pseudo-pure fluid is two-phase between its dew- and bubble-point pressures:
 // the quality rises linearly with temperature along the isobar from the

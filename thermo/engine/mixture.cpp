@@ -54,11 +54,15 @@ PairFactor pairFactor(double a, double b, double beta) {
 
 double PhaseChemistry::lnFugacity(int i) const { return std::log(x[i] * rho) + mu[i]; }
 
-Mixture::Mixture(const BlendData& blend) : blend_(&blend), count_(blend.count) {
+Mixture::Mixture(const BlendData& blend)
+    : blend_(&blend), count_(blend.count), limits_{0, 0, 0} {
     for (int i = 0; i < count_; ++i) {
         models_.emplace_back(*blend.components[i]);
         Tc_[i] = blend.components[i]->Tr;
         vc_[i] = 1 / blend.components[i]->rhor;
+        const Limits own = models_[i].limits();
+        limits_ = {std::max(limits_.Tmin, own.Tmin), std::max(limits_.Tmax, own.Tmax),
+                   std::max(limits_.pmax, own.pmax)};
     }
     for (int i = 0; i < count_; ++i) {
         for (int j = i + 1; j < count_; ++j) {

@@ -76,6 +76,10 @@ public:
     const Model& component(int i) const { return models_[i]; }
     Composition standardComposition() const;
     double molarMass(const Composition& x) const;       // g/mol
+    // From the highest of the components' triple points, below which one of
+    // them has no states, to the highest of their upper limits (the others'
+    // equations extrapolate smoothly in the vapour there).
+    const Limits& limits() const { return limits_; }
 
     ReducingValue reducingTemperature(const Composition& x) const;
     ReducingValue reducingVolume(const Composition& x) const;  // L/mol
@@ -117,6 +121,7 @@ private:
     Composition Tc_{}, vc_{};
     Pair pairs_[kMaxComponents][kMaxComponents];  // i < j used
     int maxD_ = 0, maxL_ = 0;                     // of the departure functions
+    Limits limits_;
 };
 
 // A mixture at fixed temperature and composition, the temperature factors of

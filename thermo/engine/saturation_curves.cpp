@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "thermo/engine/chebyshev.h"
+
 namespace thermo::engine {
 
 double SaturationAncillary::operator()(double T) const {
@@ -12,21 +14,6 @@ double SaturationAncillary::operator()(double T) const {
     if (form == AncillaryForm::Linear) return reducing * (1 + sum);
     return reducing * std::exp(usesTauR ? sum * Tr / T : sum);
 }
-
-namespace {
-
-// sum c_k T_k(x) by Clenshaw's recurrence.
-double chebyshev(const double (&c)[ChebyshevInterval::kCoefficients], double x) {
-    double b1 = 0, b2 = 0;
-    for (int k = ChebyshevInterval::kCoefficients - 1; k > 0; --k) {
-        const double b0 = 2 * x * b1 - b2 + c[k];
-        b2 = b1;
-        b1 = b0;
-    }
-    return x * b1 - b2 + c[0];
-}
-
-}  // namespace
 
 bool saturationFromChebyshev(const ChebyshevTable& table, double T, SaturationPoint& out) {
     const ChebyshevInterval* first = table.intervals;
@@ -43,9 +30,9 @@ bool saturationFromChebyshev(const ChebyshevTable& table, double T, SaturationPo
             hi = mid;
     }
     const double x = (2 * T - (lo->Tmax + lo->Tmin)) / (lo->Tmax - lo->Tmin);
-    out.p = chebyshev(lo->p, x);
-    out.rhoL = chebyshev(lo->rhoL, x);
-    out.rhoV = chebyshev(lo->rhoV, x);
+    out.p = chebyshevSum(lo->p, ChebyshevInterval::kCoefficients, x);
+    out.rhoL = chebyshevSum(lo->rhoL, ChebyshevInterval::kCoefficients, x);
+    out.rhoV = chebyshevSum(lo->rhoV, ChebyshevInterval::kCoefficients, x);
     return true;
 }
 

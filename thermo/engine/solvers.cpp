@@ -48,13 +48,6 @@ DensityStart densityStart(const Isotherm& isotherm, double p, Phase phase) {
     return {p / RT, 0, kInfinity};
 }
 
-DensityResult densityFailure(const char* message, int iterations = 0) {
-    DensityResult r;
-    r.message = message;
-    r.iterations = iterations;
-    return r;
-}
-
 DensityResult densitySuccess(double rho, int iterations) {
     DensityResult r;
     r.success = true;
@@ -91,13 +84,13 @@ DensityResult solveDensity(const Isotherm& isotherm, double p, Phase phase, Dens
         } else if (std::isfinite(hi)) {
             if (hi - lo <= options.tolerance * hi)
                 return stable ? densitySuccess(rho, it)
-                              : densityFailure("density iteration found no stable root", it);
+                              : failure<DensityResult>("density iteration found no stable root", it);
             rho = 0.5 * (lo + hi);
         } else {
             rho *= 2;
         }
     }
-    return densityFailure("density iteration did not converge", options.maxIterations);
+    return failure<DensityResult>("density iteration did not converge", options.maxIterations);
 }
 
 bool validInputs(double T, double p) { return std::isfinite(T) && std::isfinite(p) && T > 0 && p > 0; }
@@ -126,17 +119,10 @@ bool ancillaryTemperature(const SaturationAncillary& pressure, double p, double 
     return false;
 }
 
-FlashResult flashFailure(const char* message, int iterations = 0) {
-    FlashResult r;
-    r.message = message;
-    r.iterations = iterations;
-    return r;
-}
-
 FlashResult singlePhase(const Isotherm& isotherm, double p, Phase phase, Region region,
                         const DensityStart& start, const FlashOptions& options) {
     const DensityResult d = solveDensity(isotherm, p, phase, start, options.density);
-    if (!d.success) return flashFailure(d.message, d.iterations);
+    if (!d.success) return failure<FlashResult>(d.message, d.iterations);
     FlashResult r;
     r.success = true;
     r.iterations = d.iterations;
@@ -154,24 +140,39 @@ FlashResult glide(const Model& model, double T, double p, const FlashOptions& op
     int itB = 0, itD = 0;
     if (!ancillaryTemperature(*fluid.bubblePressure, p, T, fluid.TsatMax, Tb, itB) ||
         !ancillaryTemperature(*fluid.dewPressure, p, T, fluid.TsatMax, Td, itD) || !(Td > Tb))
-        return flashFailure("bubble and dew temperatures not found", itB + itD);
+        return failure<FlashResult>("bubble and dew temperatures not found", itB + itD);
     const Isotherm bubble = model.isotherm(Tb), dew = model.isotherm(Td);
     const DensityResult dl = density(bubble, p, Phase::Liquid, options.density);
     const DensityResult dv = density(dew, p, Phase::Vapour, options.density);
-    if (!dl.success || !dv.success) return flashFailure(dl.success ? dv.message : dl.message);
-    const State liquid = bubble.state(dl.rho), vapour = dew.state(dv.rho);
+    if (!dl.success || !dv.success) return failure<FlashResult>(dl.success ? dv.message : dl.message);
     const double q = std::clamp((T - Tb) / (Td - Tb), 0.0, 1.0);
+    FlashResult r = twoPhaseFlash(T, p, q, bubble.state(dl.rho), dew.state(dv.rho));
+    r.iterations = itB + itD + dl.iterations + dv.iterations;
+    return r;
+}
+
+}  // namespace
+
+const char* outsideLimits(const Limits& limits, double T, double p) {
+    if (!validInputs(T, p)) return "temperature and pressure must be positive";
+    if (T < limits.Tmin) return "temperature below the triple point";
+    if (T > limits.Tmax) return "temperature above the limit of the equation of state";
+    if (p < Limits::kLowestPressure) return "pressure below the lowest the engine answers for";
+    if (p > limits.pmax) return "pressure above the limit of the equation of state";
+    return nullptr;
+}
+
+FlashResult twoPhaseFlash(double T, double p, double q, const State& liquid, const State& vapour) {
     FlashResult r;
     r.success = true;
-    r.iterations = itB + itD + dl.iterations + dv.iterations;
     r.region = Region::TwoPhase;
     r.quality = q;
-    r.rhoL = dl.rho;
-    r.rhoV = dv.rho;
+    r.rhoL = liquid.rho;
+    r.rhoV = vapour.rho;
     State& s = r.state;
     s.T = T;
     s.p = p;
-    s.rho = 1 / ((1 - q) / dl.rho + q / dv.rho);
+    s.rho = 1 / ((1 - q) / liquid.rho + q / vapour.rho);
     s.u = (1 - q) * liquid.u + q * vapour.u;
     s.h = (1 - q) * liquid.h + q * vapour.h;
     s.s = (1 - q) * liquid.s + q * vapour.s;
@@ -179,31 +180,25 @@ FlashResult glide(const Model& model, double T, double p, const FlashOptions& op
     return r;
 }
 
-}  // namespace
-
 DensityResult density(const Isotherm& isotherm, double p, Phase phase, const DensityOptions& options) {
     if (!validInputs(isotherm.temperature(), p))
-        return densityFailure("temperature and pressure must be positive");
+        return failure<DensityResult>("temperature and pressure must be positive");
     return solveDensity(isotherm, p, phase, densityStart(isotherm, p, phase), options);
 }
 
 DensityResult density(const Model& model, double T, double p, Phase phase, const DensityOptions& options) {
-    if (!validInputs(T, p)) return densityFailure("temperature and pressure must be positive");
+    if (!validInputs(T, p)) return failure<DensityResult>("temperature and pressure must be positive");
     return density(model.isotherm(T), p, phase, options);
 }
 
 SaturationResult saturation(const Model& model, double T, const SaturationOptions& options) {
     const FluidData& fluid = model.fluid();
-    SaturationResult r;
-    if (!std::isfinite(T) || T < fluid.Ttriple) {
-        r.message = "temperature below the triple point";
-        return r;
-    }
+    if (!std::isfinite(T) || T < fluid.Ttriple)
+        return failure<SaturationResult>("temperature below the triple point");
     const bool pseudoPure = fluid.pseudoPure();
-    if (pseudoPure ? !(T < fluid.TsatMax) : !(T <= fluid.TsatMax)) {
-        r.message = "temperature above the critical point";
-        return r;
-    }
+    if (pseudoPure ? !(T < fluid.TsatMax) : !(T <= fluid.TsatMax))
+        return failure<SaturationResult>("temperature above the critical point");
+    SaturationResult r;
     if (!pseudoPure) {
         SaturationPoint sat;
         saturationFromChebyshev(fluid.saturation, T, sat);
@@ -234,10 +229,7 @@ SaturationResult saturation(const Model& model, double T, const SaturationOption
 
 FlashResult flashTP(const Model& model, double T, double p, const FlashOptions& options) {
     const FluidData& fluid = model.fluid();
-    if (!validInputs(T, p)) return flashFailure("temperature and pressure must be positive");
-    if (T < fluid.Ttriple) return flashFailure("temperature below the triple point");
-    if (T > fluid.Tmax) return flashFailure("temperature above the limit of the equation of state");
-    if (p > fluid.pmax) return flashFailure("pressure above the limit of the equation of state");
+    if (const char* problem = outsideLimits(model.limits(), T, p)) return failure<FlashResult>(problem);
     const Isotherm isotherm = model.isotherm(T);
     const auto single = [&](Phase phase, Region region) {
         return singlePhase(isotherm, p, phase, region, densityStart(isotherm, p, phase), options);

@@ -101,13 +101,6 @@ MixtureSaturation raoultStart(const Mixture& mixture, double T, const Compositio
     return s;
 }
 
-MixtureSaturation saturationFailure(const char* message, int iterations) {
-    MixtureSaturation s;
-    s.message = message;
-    s.iterations = iterations;
-    return s;
-}
-
 }  // namespace
 
 // ---- Density -----------------------------------------------------------------
@@ -226,30 +219,32 @@ MixtureSaturation newtonSaturation(const Mixture& mixture, double T, const Compo
         const PhaseChemistry I = mixture.chemistry(T, rhoI, w);
         NewtonSystem s = saturationSystem(F, I, n);
 
-        if (!std::isfinite(s.worst)) return saturationFailure("phase equilibrium left the valid states", it);
+        if (!std::isfinite(s.worst)) return failure<MixtureSaturation>("phase equilibrium left the valid states", it);
         if (std::abs(std::log(rhoI / rhoF)) < 1e-4)
-            return saturationFailure("phase equilibrium fell to the trivial solution", it);
+            return failure<MixtureSaturation>("phase equilibrium fell to the trivial solution", it);
         if (s.worst <= options.tolerance) {
             if (std::abs(std::log(rhoI / rhoF)) < 0.01)
-                return saturationFailure("phase equilibrium fell to the trivial solution", it);
-            if (bubble != (rhoF > rhoI)) return saturationFailure("phase equilibrium found the other phase boundary", it);
+                return failure<MixtureSaturation>("phase equilibrium fell to the trivial solution", it);
+            if (bubble != (rhoF > rhoI)) return failure<MixtureSaturation>("phase equilibrium found the other phase boundary", it);
             return saturationResult(F, I, bubble, T, it);
         }
         for (int i = 0; i <= n; ++i) s.E[i] = -s.E[i];
-        if (!solveLinear(s.J, s.E, n + 1)) return saturationFailure("phase equilibrium: singular system", it);
+        if (!solveLinear(s.J, s.E, n + 1)) return failure<MixtureSaturation>("phase equilibrium: singular system", it);
         const double scale = stepLimit(s.E, 0, n + 1, 0.5);
         rhoF *= std::exp(scale * s.E[0]);
         for (int i = 0; i < n; ++i) c[i] *= std::exp(scale * s.E[1 + i]);
     }
-    return saturationFailure("phase equilibrium did not converge", options.maxIterations);
+    return failure<MixtureSaturation>("phase equilibrium did not converge", options.maxIterations);
 }
 
-// The highest critical temperature of the components: no mixture of them has
-// a bubble or dew point above it.
-double highestCriticalTemperature(const Mixture& mixture) {
-    double T = 0;
-    for (int i = 0; i < mixture.size(); ++i) T = std::max(T, mixture.component(i).fluid().Tc);
-    return T;
+// Why a mixture has no bubble or dew point at T, or null when it may have
+// one: none below its lowest temperature, and none above the highest
+// critical temperature of its components.
+const char* outsideSaturationRange(const Mixture& mixture, double T) {
+    if (!(T >= mixture.limits().Tmin)) return "temperature below the triple point";
+    for (int i = 0; i < mixture.size(); ++i)
+        if (T <= mixture.component(i).fluid().Tc) return nullptr;
+    return "no phase equilibrium above the critical temperatures";
 }
 
 // Within a few kelvin of the critical region the Raoult start falls to the
@@ -262,8 +257,7 @@ MixtureSaturation followedSaturation(const Mixture& mixture, double T, const Com
                                      SaturationKind kind, const VleOptions& options) {
     constexpr double kFirstStep = 2, kSmallestStep = 0.01;
     constexpr int kMaxAttempts = 100;
-    if (T > highestCriticalTemperature(mixture))
-        return saturationFailure("no phase equilibrium above the critical temperatures", 0);
+    if (const char* problem = outsideSaturationRange(mixture, T)) return failure<MixtureSaturation>(problem);
     MixtureSaturation last;
     for (double from = T - 5; !last.success && from >= T - 50; from -= 5)
         last = newtonSaturation(mixture, from, z, kind, raoultStart(mixture, from, z, kind), options);
@@ -278,7 +272,7 @@ MixtureSaturation followedSaturation(const Mixture& mixture, double T, const Com
             return next;
         }
     }
-    return last.T < T ? saturationFailure("phase equilibrium was not followed to the temperature", kMaxAttempts) : last;
+    return last.T < T ? failure<MixtureSaturation>("phase equilibrium was not followed to the temperature", kMaxAttempts) : last;
 }
 
 }  // namespace
@@ -286,6 +280,7 @@ MixtureSaturation followedSaturation(const Mixture& mixture, double T, const Com
 MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Composition& z,
                                   SaturationKind kind, const MixtureSaturation* guess,
                                   const VleOptions& options) {
+    if (const char* problem = outsideSaturationRange(mixture, T)) return failure<MixtureSaturation>(problem);
     const MixtureSaturation direct =
         newtonSaturation(mixture, T, z, kind, guess ? *guess : raoultStart(mixture, T, z, kind), options);
     return direct.success ? direct : followedSaturation(mixture, T, z, kind, options);
@@ -361,13 +356,6 @@ TwoPhaseSplit twoPhaseStart(const Mixture& mixture, double T, double p, const Co
     return s;
 }
 
-MixtureFlash flashFailure(const char* message, int iterations = 0) {
-    MixtureFlash r;
-    r.message = message;
-    r.iterations = iterations;
-    return r;
-}
-
 MixtureFlash onePhaseResult(const Mixture& mixture, double T, const Composition& z, double rho,
                             Region region) {
     MixtureFlash r;
@@ -384,7 +372,7 @@ MixtureFlash singlePhase(const Mixture& mixture, double T, double p, const Compo
                          Region region, double guess) {
     const Phase phase = region == Region::Liquid ? Phase::Liquid : Phase::Vapour;
     const DensityResult d = mixtureDensity(mixture, T, p, z, phase, guess);
-    if (!d.success) return flashFailure(d.message, d.iterations);
+    if (!d.success) return failure<MixtureFlash>(d.message, d.iterations);
     MixtureFlash r = onePhaseResult(mixture, T, z, d.rho, region);
     r.iterations = d.iterations;
     return r;
@@ -392,24 +380,12 @@ MixtureFlash singlePhase(const Mixture& mixture, double T, double p, const Compo
 
 MixtureFlash twoPhaseResult(const Mixture& mixture, double T, double p, const TwoPhaseSplit& u,
                             double M, const Composition& xMinor, const Composition& xMajor) {
-    MixtureFlash r;
-    r.success = true;
-    r.region = Region::TwoPhase;
-    r.quality = u.vapourMinor ? M : 1 - M;
-    r.rhoL = u.vapourMinor ? u.rhoMajor : u.rhoMinor;
-    r.rhoV = u.vapourMinor ? u.rhoMinor : u.rhoMajor;
-    r.x = u.vapourMinor ? xMajor : xMinor;
-    r.y = u.vapourMinor ? xMinor : xMajor;
-    const double q = r.quality;
-    const State sl = mixture.state(T, r.rhoL, r.x), sv = mixture.state(T, r.rhoV, r.y);
-    r.state.T = T;
-    r.state.p = p;
-    r.state.rho = 1 / ((1 - q) / r.rhoL + q / r.rhoV);
-    r.state.h = (1 - q) * sl.h + q * sv.h;
-    r.state.s = (1 - q) * sl.s + q * sv.s;
-    r.state.u = (1 - q) * sl.u + q * sv.u;
-    r.state.cv = r.state.cp = r.state.w = kNaN;
-    return r;
+    const Composition& x = u.vapourMinor ? xMajor : xMinor;
+    const Composition& y = u.vapourMinor ? xMinor : xMajor;
+    const double rhoL = u.vapourMinor ? u.rhoMajor : u.rhoMinor;
+    const double rhoV = u.vapourMinor ? u.rhoMinor : u.rhoMajor;
+    const double q = u.vapourMinor ? M : 1 - M;
+    return {twoPhaseFlash(T, p, q, mixture.state(T, rhoL, x), mixture.state(T, rhoV, y)), x, y};
 }
 
 // Residuals and Jacobian of the two-phase split in u = (m_1 ... m_n,
@@ -478,17 +454,17 @@ MixtureFlash twoPhase(const Mixture& mixture, double T, double p, const Composit
         const PhaseChemistry B = mixture.chemistry(T, u.rhoMajor, xB);
         NewtonSystem s = splitSystem(A, B, M, p, n);
 
-        if (!std::isfinite(s.worst)) return flashFailure("two-phase split left the valid states", it);
+        if (!std::isfinite(s.worst)) return failure<MixtureFlash>("two-phase split left the valid states", it);
         if (s.worst <= options.tolerance) {
             MixtureFlash r = twoPhaseResult(mixture, T, p, u, M, xA, xB);
             r.iterations = it;
             return r;
         }
         for (int i = 0; i < n + 2; ++i) s.E[i] = -s.E[i];
-        if (!solveLinear(s.J, s.E, n + 2)) return flashFailure("two-phase split: singular system", it);
+        if (!solveLinear(s.J, s.E, n + 2)) return failure<MixtureFlash>("two-phase split: singular system", it);
         stepSplit(u, s.E, z, n);
     }
-    return flashFailure("two-phase split did not converge", options.maxIterations);
+    return failure<MixtureFlash>("two-phase split did not converge", options.maxIterations);
 }
 
 // ---- Stability of one phase ----------------------------------------------------
@@ -600,13 +576,13 @@ Region stableRegion(const Mixture& mixture, double T, double p, const Compositio
 MixtureFlash withoutBoundary(const Mixture& mixture, double T, double p, const Composition& z,
                              PhaseBoundary b, const VleOptions& options) {
     const LowestRoot root = lowestGibbsRoot(mixture, T, p, z);
-    if (!root.success) return flashFailure(root.message);
+    if (!root.success) return failure<MixtureFlash>(root.message);
     if (stability(mixture, T, p, z, root.d) == Stability::Stable)
         return onePhaseResult(mixture, T, z, root.rho, stableRegion(mixture, T, p, z, root.rho));
     if (!b.bubble.success) b.bubble = followedSaturation(mixture, T, z, SaturationKind::Bubble, options);
     if (!b.dew.success) b.dew = followedSaturation(mixture, T, z, SaturationKind::Dew, options);
     if (!b.bubble.success || !b.dew.success)
-        return flashFailure("two phases near the critical point: their equilibrium was not found");
+        return failure<MixtureFlash>("two phases near the critical point: their equilibrium was not found");
     return betweenBoundaries(mixture, T, p, z, b, options);
 }
 
@@ -614,6 +590,7 @@ MixtureFlash withoutBoundary(const Mixture& mixture, double T, double p, const C
 
 MixtureFlash flashTP(const Mixture& mixture, double T, double p, const Composition& zIn,
                      const PhaseBoundary* given, const VleOptions& options) {
+    if (const char* problem = outsideLimits(mixture.limits(), T, p)) return failure<MixtureFlash>(problem);
     const int n = mixture.size();
     const Composition z = normalized(zIn, n);
     PhaseBoundary b;

@@ -24,10 +24,7 @@ enum class SaturationKind {
     Dew,     // the vapour has the overall composition, the liquid is incipient
 };
 
-struct MixtureSaturation {
-    bool success = false;
-    const char* message = "";
-    int iterations = 0;
+struct MixtureSaturation : SolverStatus {
     double T = 0, p = 0;
     double rhoL = 0, rhoV = 0;  // mol/L
     Composition x{}, y{};       // liquid and vapour mole fractions
@@ -37,7 +34,8 @@ struct MixtureSaturation {
 // temperature, or from the tabulated curves) replaces the Raoult start.
 // Where that start fails, near the critical point, the point is followed up
 // from a lower temperature; within about 0.3-1 K of the critical point, and
-// above it, there is no point and the answer is a failure.
+// above it, there is no point and the answer is a failure, as it is below
+// the mixture's lowest temperature (Mixture::limits).
 MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Composition& z,
                                   SaturationKind kind, const MixtureSaturation* guess = nullptr,
                                   const VleOptions& options = {});
@@ -47,17 +45,10 @@ MixtureSaturation saturationPoint(const Mixture& mixture, double T, const Compos
 DensityResult mixtureDensity(const Mixture& mixture, double T, double p, const Composition& x,
                              Phase phase, double guess = 0);
 
-struct MixtureFlash {
-    bool success = false;
-    const char* message = "";
-    int iterations = 0;
-    Region region = Region::Liquid;
-    // The bulk state. In two phases u, h, s and rho are those of the whole;
-    // cv, cp and w are NaN there.
-    State state;
-    double quality = 0;         // moles of vapour per mole
-    double rhoL = 0, rhoV = 0;  // the phases present; both the density in one phase
-    Composition x{}, y{};       // phase compositions; both the overall one in one phase
+// A mixture's flash: that of a pure fluid with the compositions of its
+// phases. A vapour (one phase) has the quality 1.
+struct MixtureFlash : FlashResult {
+    Composition x{}, y{};  // phase compositions; both the overall one in one phase
 };
 
 // The bubble and dew points that bound the two-phase region at the flash's
@@ -74,7 +65,8 @@ struct PhaseBoundary {
 // the tangent-plane stability test is one phase: supercritical above the
 // reducing temperature and the pressure of the reducing state, otherwise
 // vapour or liquid by its density; an unstable one is split between the
-// points followed from lower temperatures, or fails.
+// points followed from lower temperatures, or fails. Outside the mixture's
+// limits it fails.
 MixtureFlash flashTP(const Mixture& mixture, double T, double p, const Composition& z,
                      const PhaseBoundary* boundary = nullptr, const VleOptions& options = {});
 
