@@ -18,6 +18,7 @@
 #define EXPORT(exact, lower) exact
 #endif
 
+#ifndef FAKE_CALLS_FAIL
 namespace {
 
 constexpr double kGasConstant = 8.314462618;  // J/(mol·K)
@@ -27,6 +28,7 @@ double saturationTemperature(double p) { return 273.15 + std::log(p / 100.0) / 0
 double vapourDensity(double t, double p) { return p / (kGasConstant * t); }
 
 }  // namespace
+#endif
 
 extern "C" {
 

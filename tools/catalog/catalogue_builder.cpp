@@ -140,7 +140,12 @@ QVector<CatalogueRecord> CatalogueBuilder::build(const Catalogue& catalogue)
             const QVector<double> speeds = model.speeds.isEmpty() ? QVector<double>{supply->speed} : model.speeds;
             for (const SeriesRefrigerant& refrigerant : series.refrigerants) {
                 for (double speed : speeds) {
-                    CatalogueRecord record{&series, &model, supply, refrigerant, speed};
+                    CatalogueRecord record;
+                    record.series = &series;
+                    record.model = &model;
+                    record.supply = supply;
+                    record.refrigerant = refrigerant;
+                    record.speed = speed;
                     try {
                         if (buildRecord(record))
                             records.append(record);
