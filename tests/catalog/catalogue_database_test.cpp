@@ -116,7 +116,7 @@ TEST_F(ShippedCatalogue, EverySupplyVoltagePhaseAndTypeIsFound)
     };
     for (const QString supply : {"50", "60"})
         EXPECT_GT(found(fixedOnly(supply, "All")), 0) << qPrintable(supply);
-    for (const QString& voltage : fixedSpeedVoltages)
+    for (const QString& voltage : fixedSpeedVoltages())
         EXPECT_GT(found(fixedOnly("All", voltage)), 0) << qPrintable(voltage);
     for (const QString voltage : {"AC 200V", "AC 400V"})
         EXPECT_GT(found(variableOnly("AC", voltage)), 0) << qPrintable(voltage);
@@ -127,7 +127,7 @@ TEST_F(ShippedCatalogue, EverySupplyVoltagePhaseAndTypeIsFound)
         c.phase = phase;
         EXPECT_GT(found(c), 0) << qPrintable(phase);
     }
-    for (const QString& type : compressorTypes) {
+    for (const QString& type : compressorTypes()) {
         data::SelectionCriteria c;
         c.compressorType = type;
         EXPECT_GT(found(c), 0) << qPrintable(type);

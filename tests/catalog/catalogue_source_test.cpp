@@ -80,6 +80,9 @@ TEST(CatalogueSource, Loads)
 
 TEST(CatalogueSource, EveryApplicationFindsEveryOfItsRefrigerants)
 {
+    ASSERT_EQ(applicationRefrigerants().size(), 7);  // the form's seven fields, each with its list
+    ASSERT_EQ(fixedSpeedVoltages().size(), 11);
+    ASSERT_EQ(compressorTypes(), QStringList({"普通", "喷液", "补气", "T3", "并联", "补气并联"}));
     for (const auto& [field, refrigerants] : applicationRefrigerants()) {
         for (const QString& refrigerant : refrigerants) {
             EXPECT_GT(count([&](const Listed& l) {
@@ -99,13 +102,13 @@ TEST(CatalogueSource, EverySupplyPhaseVoltageAndTypeChoiceFindsModels)
         EXPECT_GT(count([&](const Listed& l) { return l.supply->drive == drive; }), 0);
     for (const QString phases : {"1", "3"})
         EXPECT_GT(count([&](const Listed& l) { return l.supply->phases == phases; }), 0) << qPrintable(phases);
-    for (const QString& voltage : fixedSpeedVoltages)
+    for (const QString& voltage : fixedSpeedVoltages())
         EXPECT_GT(count([&](const Listed& l) { return fixed(l) && voltageMatches(*l.supply, voltage); }), 0)
             << qPrintable(voltage);
     for (const QString voltage : {"AC 200V", "AC 400V", "DC 200V", "DC 400V"})
         EXPECT_GT(count([&](const Listed& l) { return !fixed(l) && voltageMatches(*l.supply, voltage); }), 0)
             << qPrintable(voltage);
-    for (const QString& type : compressorTypes)
+    for (const QString& type : compressorTypes())
         EXPECT_GT(count([&](const Listed& l) { return l.series->type == type; }), 0) << qPrintable(type);
 }
 
