@@ -2,57 +2,38 @@
 // SATTdll and TPFLSHdll per call, and one operating-condition correction's
 // cycle of dlopen, SETPATHdll, SETMIXTUREdll, about twenty calls and dlclose.
 #include <benchmark/benchmark.h>
-#include <dlfcn.h>
 
-#include <array>
-#include <cstring>
 #include <string>
+
+#include "tests/support/property_library.h"
 
 namespace {
 
-using Composition = std::array<double, 20>;
-using SetMixture = void (*)(char*, double*, int*, long);
-using Satt = void (*)(double*, double*, int*, double*, double*, double*, double*, double*, int*, char*,
-                      long);
-using Tpflsh = void (*)(double*, double*, double*, double*, double*, double*, double*, double*, double*,
-                        double*, double*, double*, double*, double*, double*, int*, char*, long);
-
 const char* const kFiles[] = {"R454B.MIX", "R454C.MIX", "R513A.MIX", "R448A.MIX", "R449A.MIX"};
 
-// The library loaded with one blend selected.
-class Blend {
+// The library loaded with one blend selected, and the results of its calls
+// kept between them.
+class Blend
+{
 public:
-    explicit Blend(const char* file) : handle_(dlopen(REFPROP_LIBRARY, RTLD_NOW | RTLD_LOCAL)) {
-        satt_ = reinterpret_cast<Satt>(dlsym(handle_, "SATTdll"));
-        tpflsh_ = reinterpret_cast<Tpflsh>(dlsym(handle_, "TPFLSHdll"));
-        char name[255] = {};
-        std::strncpy(name, file, sizeof name - 1);
-        int ierr = 0;
-        reinterpret_cast<SetMixture>(dlsym(handle_, "SETMIXTUREdll"))(name, z_.data(), &ierr, 255);
-    }
-    ~Blend() { dlclose(handle_); }
-    Blend(const Blend&) = delete;
-    Blend& operator=(const Blend&) = delete;
+    explicit Blend(const char* file) : library_(REFPROP_LIBRARY) { library_.setMixture(file, z_); }
 
-    double pressure(double T, int kph) {
-        double p, dl, dv;
-        satt_(&T, z_.data(), &kph, &p, &dl, &dv, x_.data(), y_.data(), &ierr_, herr_, 255);
-        return p;
+    double pressure(double T, int kph)
+    {
+        library_.saturation(T, kph, z_, saturation_);
+        return saturation_.p;
     }
-    double enthalpy(double T, double p) {
-        double d, dl, dv, q, e, h, s, cv, cp, w;
-        tpflsh_(&T, &p, z_.data(), &d, &dl, &dv, x_.data(), y_.data(), &q, &e, &h, &s, &cv, &cp, &w, &ierr_,
-                herr_, 255);
-        return h;
+    double enthalpy(double T, double p)
+    {
+        library_.flash(T, p, z_, flash_);
+        return flash_.h;
     }
 
 private:
-    void* handle_;
-    Satt satt_;
-    Tpflsh tpflsh_;
-    Composition z_{}, x_{}, y_{};
-    int ierr_ = 0;
-    char herr_[255] = {};
+    property_library::PropertyLibrary library_;
+    property_library::Composition z_{};
+    property_library::Saturation saturation_{};
+    property_library::Flash flash_{};
 };
 
 constexpr double kTe = 263.15, kTc = 318.15;  // -10 °C and 45 °C

@@ -1,7 +1,7 @@
 // librefprop.so called through dlopen exactly as the program calls it.
 #include <gtest/gtest.h>
 
-#include "tests/engine/property_library.h"
+#include "tests/support/property_library.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "tests/engine/property_library.h"
+#include "tests/support/property_library.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "tests/engine/property_library.h"
+#include "tests/support/property_library.h"
 
 namespace {
 

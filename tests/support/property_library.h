@@ -1,6 +1,7 @@
 // The built property library opened with dlopen and called exactly as the
 // program calls it: 255-byte zero-padded name buffers, lengths by value,
-// 20-entry compositions. Units K, kPa, mol/L, J/mol.
+// 20-entry compositions. Units K, kPa, mol/L, J/mol. Shared by the contract
+// tests and the benchmarks.
 #pragma once
 
 #include <dlfcn.h>
@@ -120,6 +121,14 @@ public:
         tpflsh_(&T, &p, z.data(), &f.D, &f.Dl, &f.Dv, f.x.data(), f.y.data(), &f.q, &f.e, &f.h, &f.s,
                 &f.cv, &f.cp, &f.w, &f.ierr, f.herr.data(), kTextLength);
         return f;
+    }
+    // The same two calls into results the caller keeps, for timing loops.
+    void saturation(double T, int kph, Composition& z, Saturation& s) {
+        satt_(&T, z.data(), &kph, &s.p, &s.Dl, &s.Dv, s.x.data(), s.y.data(), &s.ierr, s.herr.data(), kTextLength);
+    }
+    void flash(double T, double p, Composition& z, Flash& f) {
+        tpflsh_(&T, &p, z.data(), &f.D, &f.Dl, &f.Dv, f.x.data(), f.y.data(), &f.q, &f.e, &f.h, &f.s, &f.cv, &f.cp,
+                &f.w, &f.ierr, f.herr.data(), kTextLength);
     }
     double molarMass(Composition z = kPureFluid) {
         double wmm = -1;
