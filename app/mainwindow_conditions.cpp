@@ -32,7 +32,7 @@ constexpr std::array<Quantity, 5> kConditionQuantities = {
 // The value a spin box holds after setValue(value): rounded to its decimals.
 double asShown(const QDoubleSpinBox* box, double value)
 {
-    return units::roundToDecimals(value, box->decimals());
+    return selection::asFieldHolds(value, box->decimals());
 }
 
 void setSilently(QDoubleSpinBox* box, double value)

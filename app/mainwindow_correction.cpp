@@ -2,6 +2,7 @@
 // at the conditions the spin boxes show, through the selection's evaluator.
 
 #include "mainwindow.h"
+#include "selection/default_point.h"
 #include "ui_mainwindow.h"
 
 selection::OperatingPoint MainWindow::operatingPoint() const
@@ -11,7 +12,7 @@ selection::OperatingPoint MainWindow::operatingPoint() const
     shown.tc = ui->doubleSpinBox_lengningwendu->value();
     shown.sh = ui->doubleSpinBox_guoredu->value();
     shown.sc = ui->doubleSpinBox_guolengdu->value();
-    return {thermo::conditionsInSi(shown, m_unitSystem), m_conditionClass};
+    return selection::pointOfFields(shown, m_conditionClass, m_unitSystem);
 }
 
 selection::Evaluation MainWindow::canshuxiuzheng(const QString& refrigerant)

@@ -46,6 +46,13 @@ EvaluationStatus statusOf(thermo::CorrectionStatus status)
 
 }  // namespace
 
+Evaluation badRecord()
+{
+    Evaluation bad;
+    bad.status = EvaluationStatus::BadRecord;
+    return bad;
+}
+
 Evaluation evaluationOf(const thermo::CorrectionResult& r)
 {
     Evaluation e;
@@ -66,18 +73,14 @@ Evaluator::Evaluator(EvaluatorSettings settings)
 
 Evaluation Evaluator::evaluate(const data::PerformanceRecord& record, const OperatingPoint& point)
 {
-    if (!isReadable(record)) {
-        Evaluation bad;
-        bad.status = EvaluationStatus::BadRecord;
-        return bad;
-    }
+    if (!isReadable(record))
+        return badRecord();
     return evaluate(coefficientSets(record), record.text(data::col::ApplicationField),
                     record.text(data::col::Refrigerant), point);
 }
 
 // A record whose number fields hold text is not evaluated: computing with
-// 0 in their place would give believable wrong numbers. Each such record is
-// named once in the log.
+// 0 in their place would give believable wrong numbers.
 bool Evaluator::isReadable(const data::PerformanceRecord& record)
 {
     const QVector<int> unreadable = record.unreadableNumbers();

@@ -36,6 +36,10 @@ public:
     Evaluation evaluate(const thermo::CoefficientSets& coefficients, const QString& applicationField,
                         const QString& refrigerant, const OperatingPoint& point);
 
+    // Whether the record's number fields hold numbers; a record that holds
+    // text in one is named once in the log and evaluates to nothing.
+    bool isReadable(const data::PerformanceRecord& record);
+
     // Evaluations run (not answered from the memo), for tests and benchmarks.
     int evaluationsRun() const { return m_memo.evaluationsRun(); }
     const QString& libraryDirectory() const { return m_settings.libraryDirectory; }
@@ -43,8 +47,6 @@ public:
     const QString& libraryError() const { return m_libraryError; }
 
 private:
-    bool isReadable(const data::PerformanceRecord& record);
-
     EvaluatorSettings m_settings;
     std::string m_libraryDirectory;
     CorrectionMemo m_memo;
@@ -54,6 +56,9 @@ private:
 
 // The three coefficient sets of a record.
 thermo::CoefficientSets coefficientSets(const data::PerformanceRecord& record);
+
+// The evaluation of a record whose number fields hold text: nothing.
+Evaluation badRecord();
 
 // The outcome of one correction run as an evaluation: what it did not renew
 // is not computed.

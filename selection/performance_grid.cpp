@@ -19,6 +19,11 @@ PerformanceGrid evaluateGrid(const data::PerformanceRecord& record, const data::
                              const OperatingPoint& point, Evaluator& evaluator)
 {
     PerformanceGrid grid = gridLayout(applied);
+    // The record is read once for all its points.
+    const bool readable = evaluator.isReadable(record);
+    const thermo::CoefficientSets coefficients = coefficientSets(record);
+    const QString field = record.text(data::col::ApplicationField);
+    const QString refrigerant = record.text(data::col::Refrigerant);
     OperatingPoint gridPoint = point;
     for (int r = 0; r < PerformanceGrid::kCondensing; ++r) {
         for (int c = 0; c < PerformanceGrid::kEvaporating; ++c) {
@@ -26,7 +31,7 @@ PerformanceGrid evaluateGrid(const data::PerformanceRecord& record, const data::
                 continue;
             gridPoint.conditions.te = grid.temperatures.evaporating[c];
             gridPoint.conditions.tc = grid.temperatures.condensing[r];
-            grid.values[r][c] = evaluator.evaluate(record, gridPoint);
+            grid.values[r][c] = readable ? evaluator.evaluate(coefficients, field, refrigerant, gridPoint) : badRecord();
         }
     }
     return grid;

@@ -32,12 +32,6 @@ namespace {
 using Options = QMap<QString, QString>;
 using Rows = QList<QStringList>;
 
-QString cell(const QTableWidget* table, int row, int column)
-{
-    const QTableWidgetItem* item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
 // Chooses the item showing the text; false when the combo box has none.
 bool choose(MainWindow& w, const char* combo, const QString& text)
 {

@@ -30,12 +30,6 @@ QList<FixtureRecord> models(int count)
     return records;
 }
 
-QString cell(QTableWidget* table, int row, int column)
-{
-    const QTableWidgetItem* item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
 void chooseCriteriaSearch(MainWindow& w)
 {
     auto* group = child<QGroupBox>(&w, "groupBox_xinghao");

@@ -26,12 +26,6 @@ namespace listcol = selection::listcol;
 
 namespace {
 
-QString cell(const QTableWidget* table, int row, int column)
-{
-    const QTableWidgetItem* item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
 // The property library the window finds, for the life of the object.
 class LibraryDirectory
 {

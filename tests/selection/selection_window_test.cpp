@@ -18,12 +18,6 @@
 
 namespace {
 
-QString cell(const QTableWidget* table, int row, int column)
-{
-    const QTableWidgetItem* item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
 // The operating point the condition spin boxes show (the window is in SI).
 selection::OperatingPoint shownPoint(MainWindow& w)
 {

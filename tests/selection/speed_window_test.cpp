@@ -45,12 +45,6 @@ const QList<FixtureRecord> kRecords = {
     fixtureRecord("KF-1", "R410A"),
 };
 
-QString cell(const QTableWidget* table, int row, int column)
-{
-    const QTableWidgetItem* item = table->item(row, column);
-    return item ? item->text() : QString();
-}
-
 QStringList lineTexts(const QTableWidget* list, int row)
 {
     QStringList texts;

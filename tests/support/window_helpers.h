@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 #include <QStringList>
+#include <QTableWidget>
 #include <QWidget>
 
 #include "notice.h"
@@ -16,6 +17,13 @@ T* child(QWidget* window, const char* name)
     if (!found)
         qFatal("no child %s", name);
     return found;
+}
+
+// The text of a table cell; empty where the cell has no item.
+inline QString cell(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
 }
 
 // Records the message boxes the program shows ("title|text") and answers
